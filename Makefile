@@ -1,0 +1,35 @@
+# The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
+# SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?= --seconds 10
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-asan
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DGORVO_SANITIZE=ON -DGORVO_BUILD_BENCH=OFF
+else
+BUILD_DIR ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+
+.PHONY: run test build deps configure bench clean
+
+run: build
+	$(BUILD_DIR)/app/gorvo $(ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+deps:
+	@scripts/deps.sh
+
+clean:
+	rm -rf build build-asan

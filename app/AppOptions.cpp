@@ -1,0 +1,71 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: gorvo [options]\n"
+           "Runs Gorvo Vigilon. Without a window the game runs headless: it loads scene 0 and runs the loop.\n"
+           "\n"
+           "Options:\n"
+           "  --frames N      stop after N frames (N >= 0)\n"
+           "  --seconds S     stop after S seconds of game time (S >= 0)\n"
+           "  --seed N        seed of the random source (default 0)\n"
+           "  --data-dir DIR  the data folder (default $XDG_DATA_HOME/gorvo-vigilon,\n"
+           "                  else ~/.local/share/gorvo-vigilon)\n"
+           "  --help          show this text\n"
+           "\n"
+           "A headless run without --frames or --seconds runs at 60 frames a second until interrupted.\n";
+}
+
+std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            const std::string* v = value();
+            long long n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) return OptionsError{"--frames needs a whole number of frames, 0 or more"};
+            options.frames = n;
+        } else if (arg == "--seconds") {
+            const std::string* v = value();
+            double s = 0;
+            if (!v || !ParseNumber(*v, s) || !std::isfinite(s) || s < 0)
+                return OptionsError{"--seconds needs a number of seconds, 0 or more"};
+            options.seconds = s;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            std::uint64_t seed = 0;
+            if (!v || !ParseNumber(*v, seed)) return OptionsError{"--seed needs a whole number, 0 or more"};
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value();
+            if (!v || v->empty()) return OptionsError{"--data-dir needs a folder"};
+            options.dataDir = *v;
+        } else {
+            return OptionsError{"unknown option '" + arg + "'"};
+        }
+    }
+    return options;
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include "core/PersistentConfiguration.h"
+#include "core/StartButtonManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+void BuildMainMenuScene() {
+    using namespace engine;
+
+    GameObject::Create("Configuration").AddComponent<PersistentConfiguration>();
+
+    GameObject& canvas = GameObject::Create("Canvas");
+
+    GameObject& title = GameObject::Create("Title", &canvas.transform());
+    Text& titleText = title.AddComponent<Text>();
+    titleText.text = "Gorvo Vigilon";
+    titleText.fontSize = 48;
+    titleText.anchor = {0.5f, 0.8f};
+    titleText.size = {600.0f, 80.0f};
+
+    GameObject& start = GameObject::Create("StartButton", &canvas.transform());
+    Button& button = start.AddComponent<Button>();
+    button.anchor = {0.5f, 0.4f};
+    button.size = {240.0f, 70.0f};
+    StartButtonManager& manager = start.AddComponent<StartButtonManager>();
+    button.onClick.AddListener(Ref<StartButtonManager>(manager), &StartButtonManager::OnStartClick);
+
+    GameObject& label = GameObject::Create("Label", &start.transform());
+    Text& labelText = label.AddComponent<Text>();
+    labelText.text = "Start";
+    labelText.fontSize = 28;
+    labelText.anchor = button.anchor;
+    labelText.size = button.size;
+}
+
+} // namespace content

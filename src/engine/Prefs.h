@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The game's local preference store: one per process, keyed by case-sensitive strings.
+// Each key holds one int, float or string at a time; setting another type replaces it, and
+// reading a key as the wrong type gives the default, as for a missing key.
+//
+// Changes stay in memory until Save() or Close(); Save writes only when something changed.
+// The file is replaced atomically (temporary file, fsync, rename, fsync of the folder), so a
+// crash at any moment leaves either the old or the new content. A failed write logs an error
+// and keeps the values in memory for the next Save. A file that cannot be read or parsed is
+// moved aside to "<name>.unreadable" (then ".unreadable.1", ...) and the store starts empty.
+//
+// The folder of the file must exist (the app creates the data folder before opening).
+// One process owns the store: stale temporary files beside it are removed at Open.
+// Strings are kept as UTF-8; invalid bytes are written as U+FFFD.
+class Prefs {
+public:
+    // Flushes and closes any open store, then binds to `file` and loads it. Values set
+    // before the first Open live in memory only and are dropped here.
+    static void Open(const std::filesystem::path& file);
+    // Flushes unsaved changes, then unbinds and empties the store (the engine calls it at quit).
+    static void Close();
+    // Writes the store if it changed since the last save; does nothing while unbound.
+    static void Save();
+
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetString(const std::string& key, std::string value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path& RootPath() {
+    static std::filesystem::path root = GORVO_DEFAULT_ASSETS_DIR;
+    return root;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first existing file of `path` with one of the extensions.
+std::optional<std::string> ReadWithExtensions(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (!Resources::IsSafePath(path)) return std::nullopt;
+    for (const char* ext : extensions) {
+        std::filesystem::path file = RootPath() / (std::string(path) + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec))
+            if (auto text = ReadFile(file)) return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    return ReadWithExtensions(path, {".txt", ".csv", ".json"});
+}
+
+std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
+    auto text = ReadWithExtensions(path, {".json"});
+    if (!text) return std::nullopt;
+    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) return std::nullopt;
+    return parsed;
+}
+
+std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
+    auto bytes = ReadWithExtensions(path, {".png", ".jpg", ".jpeg"});
+    if (!bytes) return nullptr;
+    return Texture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+    auto texture = LoadTexture(path);
+    if (!texture) return nullptr;
+    std::string_view name = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
+    return std::make_shared<const Sprite>(Sprite{std::string(name), std::move(texture)});
+}
+
+} // namespace engine

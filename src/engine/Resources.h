@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+// Data loaded by path from the assets folder, without the file extension ("Data",
+// "Sprites/404Image"). A missing, mistyped or malformed resource answers none.
+// Paths are relative and stay inside the assets folder: "..", absolute paths and
+// backslashes are refused.
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    static std::optional<std::string> LoadText(std::string_view path);               // .txt .csv .json
+    static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);   // settings assets
+    static std::shared_ptr<const Texture> LoadTexture(std::string_view path);        // .png .jpg .jpeg
+    static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    static Template LoadTemplate(std::string_view path) { return Template::Find(std::string(path)); }
+
+    static bool IsSafePath(std::string_view path);
+};
+
+} // namespace engine

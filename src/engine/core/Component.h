@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Wiring.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Routine;
+class RoutineHandle;
+struct RoutineState;
+
+// Which hooks a component class overrides; the loop only calls those.
+enum HookBits : unsigned {
+    HookFrame = 1u << 0,
+    HookPhysicsStep = 1u << 1,
+    HookAfterFrame = 1u << 2,
+};
+
+// Base of every behaviour. Hooks, in the order an object meets them:
+//   OnCreate (once, when the object is first active), OnEnable, OnFirstFrame (once, before any
+//   frame, physics-step or after-frame hook of its own), then every loop iteration OnPhysicsStep,
+//   OnFrame and OnAfterFrame; contacts; OnDisable; OnDestroy (only after OnCreate ran).
+// A disabled component, or one on a switched-off object, gets no frame, physics or contact hooks.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    // Enabled, on an object that is active in its hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines owned by this component; they stop when it is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Delayed call of a wired operation by name, on scaled game time. It fires even while the
+    // object is switched off; only destroying the component cancels it.
+    void Invoke(const std::string& operation, float delaySeconds);
+    void CancelInvoke(const std::string& operation);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& operation) const;
+
+    // Calls a wired operation of this component; false when it has none of that name
+    // or the argument does not fit.
+    bool CallWired(std::string_view operation, const WireArg& arg = {});
+
+    // Hooks.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+protected:
+    Component() = default;
+    // Lists the operations reachable by name. Overrides call their base class's first.
+    virtual void WireOperations(Wiring& /*wiring*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool created = false;        // OnCreate ran
+    bool started = false;        // OnFirstFrame ran
+    bool enableNotified = false; // OnEnable ran without a matching OnDisable
+    bool destroyRequested = false;
+    unsigned hooks = 0;
+    std::uint64_t serial = 0;    // creation order
+    std::unique_ptr<Wiring> wiring;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+};
+
+namespace detail {
+template <class T>
+constexpr unsigned HookMaskOf() {
+    unsigned mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) mask |= HookFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) mask |= HookPhysicsStep;
+    if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) mask |= HookAfterFrame;
+    return mask;
+}
+} // namespace detail
+
+} // namespace engine

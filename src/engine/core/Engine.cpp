@@ -1,0 +1,466 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/Event.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+constexpr float HeldProgress = 0.9f;
+} // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options) : settings(options) {
+    if (current) Log::Error("A second engine was created while one exists; the new one replaces it");
+    current = this;
+    activeSceneOwner = std::make_unique<Scene>(-1, "Untitled");
+    activeScene = activeSceneOwner.get();
+    persistentScene = std::make_unique<Scene>(-2, "DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+    UnloadScene(*activeScene);
+    UnloadScene(*persistentScene);
+    scheduler.Collect();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+bool Engine::Exists() { return current != nullptr; }
+
+// ---- the loop ----
+
+void Engine::Frame() { Frame(settings.frameDelta); }
+
+void Engine::Frame(double realDelta) {
+    BeginFrame(realDelta);
+
+    auto snapshot = pollers;
+    for (auto& [id, poll] : snapshot) GuardedCall("frame poller", poll);
+    AdvanceSceneLoads();
+
+    FlushStarts();
+    RunPhysicsSteps();
+
+    FlushStarts();
+    RunHooks(frameHooks, &Component::OnFrame, "frame hook");
+    RunInvokes();
+    scheduler.ResumeAfterFrame();
+
+    FlushStarts();
+    RunHooks(afterFrameHooks, &Component::OnAfterFrame, "after-frame hook");
+    if (drawCallback) GuardedCall("draw", drawCallback);
+    scheduler.ResumeEndOfFrame();
+
+    ProcessDestroys();
+    if (!loadQueue.empty() && loadQueue.front()->currentProgress >= HeldProgress &&
+        loadQueue.front()->allowActivation) {
+        auto operation = loadQueue.front();
+        loadQueue.erase(loadQueue.begin());
+        SwitchScene(*operation);
+    }
+    scheduler.Collect();
+    if (listsDirty) PurgeLists();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested; ++i) Frame();
+}
+
+void Engine::RunSeconds(double seconds) {
+    double end = clockState.realTime + seconds - 1e-9;
+    while (clockState.realTime < end && !quitRequested) Frame();
+}
+
+void Engine::BeginFrame(double realDelta) {
+    Clock& c = clockState;
+    realDelta = std::clamp(realDelta, 0.0, settings.maxFrameDelta);
+    c.unscaledDelta = realDelta;
+    c.frameDelta = realDelta * c.timeScale;
+    c.time += c.frameDelta;
+    c.realTime += realDelta;
+    c.frameCount++;
+}
+
+void Engine::RunPhysicsSteps() {
+    Clock& c = clockState;
+    if (c.timeScale <= 0.0f) return;
+    c.physicsAccumulator += c.frameDelta;
+    constexpr double step = Time::FixedStep;
+    // A small tolerance so that whole multiples of the step are not lost to rounding.
+    while (c.physicsAccumulator >= step - 1e-9) {
+        c.physicsAccumulator -= step;
+        FlushStarts();
+        c.physicsStepCount++;
+        c.inPhysicsStep = true;
+        RunHooks(physicsHooks, &Component::OnPhysicsStep, "physics-step hook");
+        c.inPhysicsStep = false;
+        scheduler.ResumeAfterPhysicsStep();
+    }
+}
+
+void Engine::RunHooks(std::vector<Component*>& list, void (Component::*hook)(), const char* where) {
+    // Components added during the pass join from the next pass.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->destroyRequested || !c->started || !c->enableNotified) continue;
+        GuardedCall(where, [&] { (c->*hook)(); });
+    }
+}
+
+void Engine::FlushStarts() {
+    while (!pendingStarts.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStarts);
+        for (Component* c : batch) {
+            if (c->destroyRequested || c->started || !c->enableNotified) continue;
+            c->started = true;
+            GuardedCall("first-frame hook", [&] { c->OnFirstFrame(); });
+        }
+    }
+}
+
+// ---- creation, activation, enabling ----
+
+Engine::BuildScope::BuildScope() { current->buildDepth++; }
+
+Engine::BuildScope::~BuildScope() {
+    if (--current->buildDepth == 0) current->FlushCreations();
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject().scene() : activeScene;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    GameObject& object = *owned;
+    scene->objects.push_back(std::move(owned));
+    object.AddComponent<Transform>();
+    object.objectTransform = object.GetComponent<Transform>();
+    if (parent) object.objectTransform->SetParent(parent, false);
+    return object;
+}
+
+void Engine::Attach(Component& component, unsigned hookMask) {
+    component.serial = nextSerial++;
+    component.hooks = hookMask;
+    if (hookMask & HookFrame) frameHooks.push_back(&component);
+    if (hookMask & HookPhysicsStep) physicsHooks.push_back(&component);
+    if (hookMask & HookAfterFrame) afterFrameHooks.push_back(&component);
+    if (buildDepth > 0)
+        pendingCreations.push_back(&component);
+    else if (component.gameObject().activeInHierarchy())
+        CreateComponent(component);
+}
+
+void Engine::FlushCreations() {
+    while (!pendingCreations.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingCreations);
+        for (Component* c : batch) {
+            if (!c->destroyRequested && !c->created && c->gameObject().activeInHierarchy()) CreateComponent(*c);
+        }
+    }
+}
+
+void Engine::CreateComponent(Component& c) {
+    c.created = true;
+    GuardedCall("creation hook", [&] { c.OnCreate(); });
+    if (c.isEnabled && !c.destroyRequested && c.gameObject().activeInHierarchy()) NotifyEnabled(c);
+}
+
+void Engine::NotifyEnabled(Component& c) {
+    if (c.enableNotified || !c.created || c.destroyRequested) return;
+    c.enableNotified = true;
+    GuardedCall("enable hook", [&] { c.OnEnable(); });
+    if (!c.started) pendingStarts.push_back(&c);
+}
+
+void Engine::NotifyDisabled(Component& c) {
+    if (!c.enableNotified) return;
+    c.enableNotified = false;
+    GuardedCall("disable hook", [&] { c.OnDisable(); });
+}
+
+void Engine::OnBecameActive(GameObject& object) {
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.destroyRequested) continue;
+        if (!c.created) {
+            if (buildDepth == 0) CreateComponent(c);
+        } else if (c.isEnabled && object.activeInHierarchy()) {
+            NotifyEnabled(c);
+        }
+    }
+}
+
+void Engine::OnBecameInactive(GameObject& object) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) NotifyDisabled(*object.components[i]);
+}
+
+// ---- delayed calls ----
+
+void Engine::ScheduleInvoke(Component& component, const std::string& operation, float delay) {
+    invokes.push_back({Ref<Component>(component), operation, clockState.time + std::max(0.0f, delay), nextInvokeOrder++});
+}
+
+void Engine::CancelInvokes(const Component& component, const std::string* operation) {
+    std::erase_if(invokes, [&](const PendingInvoke& p) {
+        return p.target.Get() == &component && (!operation || p.operation == *operation);
+    });
+}
+
+bool Engine::IsInvoking(const Component& component, const std::string& operation) const {
+    return std::any_of(invokes.begin(), invokes.end(), [&](const PendingInvoke& p) {
+        return p.target.Get() == &component && p.operation == operation;
+    });
+}
+
+void Engine::RunInvokes() {
+    if (invokes.empty()) return;
+    std::vector<PendingInvoke> due;
+    std::erase_if(invokes, [&](PendingInvoke& p) {
+        if (!p.target || p.target->destroyRequested) return true;  // destroying cancels
+        if (p.at > clockState.time + 1e-9) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
+        return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
+    for (PendingInvoke& p : due) {
+        Component* target = p.target.Get();
+        if (!target || target->destroyRequested) continue;
+        if (!target->CallWired(p.operation))
+            Log::Error("Delayed call '" + p.operation + "' has no operation of that name on '" + target->name() + "'");
+    }
+}
+
+// ---- frame pollers ----
+
+int Engine::AddFramePoller(std::function<void()> poller) {
+    int id = nextPollerId++;
+    pollers.emplace_back(id, std::move(poller));
+    return id;
+}
+
+void Engine::RemoveFramePoller(int id) {
+    std::erase_if(pollers, [id](const auto& p) { return p.first == id; });
+}
+
+// ---- destroying ----
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (object.destroyRequested) return;
+    if (delaySeconds > 0.0f) {
+        destroys.push_back({Ref<Object>(static_cast<Object&>(object)), clockState.time + delaySeconds});
+        return;
+    }
+    MarkDestroyed(object);
+    destroys.push_back({Ref<Object>(static_cast<Object&>(object)), 0.0});
+}
+
+void Engine::Destroy(Component& component, float delaySeconds) {
+    if (component.destroyRequested) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("A transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    if (delaySeconds > 0.0f) {
+        destroys.push_back({Ref<Object>(static_cast<Object&>(component)), clockState.time + delaySeconds});
+        return;
+    }
+    component.destroyRequested = true;
+    destroys.push_back({Ref<Object>(static_cast<Object&>(component)), 0.0});
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    object.destroyRequested = true;
+    for (auto& c : object.components) c->destroyRequested = true;
+    for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Engine::ProcessDestroys() {
+    if (destroys.empty()) return;
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    std::erase_if(destroys, [&](PendingDestroy& d) {
+        Object* target = d.target.Get();
+        if (!target) return true;
+        if (d.at > clockState.time + 1e-9) return false;
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            MarkDestroyed(*object);
+            objects.push_back(object);
+        } else if (auto* component = static_cast<Component*>(target)) {
+            component->destroyRequested = true;
+            components.push_back(component);
+        }
+        return true;
+    });
+    for (Component* c : components) {
+        if (c->owner->destroyRequested) continue;  // goes with its object
+        NotifyDisabled(*c);
+        if (c->created) GuardedCall("destroy hook", [&] { c->OnDestroy(); });
+        scheduler.StopAllOf(*c);
+    }
+    PurgeLists();
+    for (Component* c : components) {
+        if (c->owner->destroyRequested) continue;
+        std::erase_if(c->owner->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    DestroyNow(std::move(objects));
+}
+
+void Engine::DestroyNow(std::vector<GameObject*> roots) {
+    // Every object of the subtrees, parents before children.
+    std::vector<GameObject*> all;
+    for (GameObject* root : roots) {
+        if (std::find(all.begin(), all.end(), root) != all.end()) continue;
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            all.push_back(o);
+            auto& kids = o->transform().children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        }
+    }
+    if (all.empty()) return;
+    for (GameObject* o : all)
+        for (auto& c : o->components) NotifyDisabled(*c);
+    for (GameObject* o : all)
+        for (auto& c : o->components) {
+            if (c->created) GuardedCall("destroy hook", [&] { c->OnDestroy(); });
+            scheduler.StopAllOf(*c);
+        }
+    PurgeLists();
+    for (GameObject* o : all) {
+        Transform& t = o->transform();
+        if (t.parentTransform && !t.parentTransform->gameObject().destroyRequested)
+            std::erase(t.parentTransform->childList, &t);
+    }
+    for (GameObject* o : all) {
+        auto& objects = o->ownerScene->objects;
+        auto it = std::find_if(objects.begin(), objects.end(), [o](const auto& p) { return p.get() == o; });
+        if (it != objects.end()) {
+            std::unique_ptr<GameObject> doomed = std::move(*it);
+            objects.erase(it);
+        }
+    }
+}
+
+void Engine::PurgeLists() {
+    auto dead = [](Component* c) { return c->destroyRequested; };
+    std::erase_if(frameHooks, dead);
+    std::erase_if(physicsHooks, dead);
+    std::erase_if(afterFrameHooks, dead);
+    std::erase_if(pendingStarts, dead);
+    std::erase_if(pendingCreations, dead);
+    listsDirty = false;
+}
+
+// ---- scenes ----
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+    auto operation = std::make_shared<AsyncOperation>(buildIndex);
+    if (!SceneRegistry::Find(buildIndex)) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: no scene has that index");
+        operation->hasFailed = true;
+        operation->done = true;
+        return operation;
+    }
+    loadQueue.push_back(operation);
+    return operation;
+}
+
+void Engine::LoadScene(int buildIndex) {
+    auto operation = LoadSceneAsync(buildIndex);
+    if (operation->failed()) return;
+    operation->framesLoaded = settings.sceneLoadFrames;
+    operation->currentProgress = HeldProgress;
+}
+
+void Engine::AdvanceSceneLoads() {
+    // Loads run one after the other, in the order they were asked for.
+    if (loadQueue.empty()) return;
+    AsyncOperation& op = *loadQueue.front();
+    if (op.framesLoaded >= settings.sceneLoadFrames) {
+        op.currentProgress = HeldProgress;
+        return;
+    }
+    op.framesLoaded++;
+    op.currentProgress = op.framesLoaded >= settings.sceneLoadFrames
+                             ? HeldProgress
+                             : HeldProgress * static_cast<float>(op.framesLoaded) / static_cast<float>(settings.sceneLoadFrames);
+}
+
+void Engine::SwitchScene(AsyncOperation& operation) {
+    const SceneRegistry::Entry* entry = SceneRegistry::Find(operation.index);
+    UnloadScene(*activeScene);
+    activeSceneOwner = std::make_unique<Scene>(operation.index, entry->name);
+    activeScene = activeSceneOwner.get();
+    {
+        BuildScope scope;
+        GuardedCall("scene builder", entry->build);
+    }
+    operation.currentProgress = 1.0f;
+    operation.done = true;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    // Destroy hooks may create objects in the scene that is going: repeat until it is empty.
+    while (!scene.objects.empty()) {
+        std::vector<GameObject*> roots;
+        for (auto& o : scene.objects) {
+            MarkDestroyed(*o);
+            if (!o->transform().parent() || o->transform().parent()->gameObject().scene() != &scene)
+                roots.push_back(o.get());
+        }
+        DestroyNow(std::move(roots));
+    }
+    scene.loaded = false;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    MoveToScene(root, *persistentScene);
+}
+
+void Engine::MoveToScene(GameObject& object, Scene& scene) {
+    Scene* from = object.ownerScene;
+    if (from != &scene) {
+        auto& objects = from->objects;
+        auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &object; });
+        if (it != objects.end()) {
+            scene.objects.push_back(std::move(*it));
+            objects.erase(it);
+        }
+        object.ownerScene = &scene;
+    }
+    for (Transform* child : object.transform().children()) MoveToScene(child->gameObject(), scene);
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && !o.destroyRequested && o.activeInHierarchy() && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (Scene* scene : {activeScene, persistentScene.get()}) {
+        // Index loop: the visitor may create objects.
+        for (std::size_t i = 0; i < scene->objects.size(); ++i) visit(*scene->objects[i]);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,322 @@
+#include "platform/DocumentDatabase.h"
+
+#include <iostream>
+#include <utility>
+
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t MaxPathBytes = 1500;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// The SQL texts are all constants; every value reaches SQLite through a bound parameter.
+constexpr const char* SchemaSql =
+    "CREATE TABLE IF NOT EXISTS documents ("
+    "collection TEXT NOT NULL, id TEXT NOT NULL, data TEXT NOT NULL, "
+    "PRIMARY KEY (collection, id))";
+// An upsert keeps the row (and its rowid), so a rewritten document keeps its insertion rank.
+constexpr const char* UpsertSql =
+    "INSERT INTO documents (collection, id, data) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data";
+constexpr const char* DeleteSql = "DELETE FROM documents WHERE collection = ?1 AND id = ?2";
+constexpr const char* SelectSql = "SELECT data FROM documents WHERE collection = ?1 AND id = ?2";
+constexpr const char* QuerySql =
+    "SELECT id, data FROM documents WHERE collection = ?1 "
+    "ORDER BY json_extract(data, ?2) IS NULL, json_extract(data, ?2) DESC, rowid ASC LIMIT ?3";
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return Statement(statement);
+}
+
+bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Runs a statement that returns a single integer (or nothing); nullopt on error.
+std::optional<sqlite3_int64> QueryInteger(sqlite3* db, const char* sql) {
+    Statement statement = Prepare(db, sql);
+    if (!statement) return std::nullopt;
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW) return sqlite3_column_int64(statement.get(), 0);
+    if (rc == SQLITE_DONE) return 0;
+    return std::nullopt;
+}
+
+bool Execute(sqlite3* db, const char* sql) {
+    Statement statement = Prepare(db, sql);
+    if (!statement) return false;
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {}
+    return rc == SQLITE_DONE;
+}
+
+bool IsValidSegment(const std::string& segment) {
+    return !segment.empty() && segment.size() <= MaxPathBytes && segment.find('/') == std::string::npos &&
+           segment.find('\0') == std::string::npos;
+}
+
+bool IsPlainIdentifier(const std::string& name) {
+    if (name.empty()) return false;
+    auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!isLetter(name[0])) return false;
+    for (char c : name) {
+        if (!isLetter(c) && !(c >= '0' && c <= '9')) return false;
+    }
+    return true;
+}
+
+// Only call with a path that passed IsValidPath.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    std::size_t slash = path.find('/');
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::optional<nlohmann::ordered_json> ParseObject(const std::string& text) {
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+std::string DescribeException(std::exception_ptr thrown) {
+    try {
+        std::rethrow_exception(std::move(thrown));
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::path& file, std::string* error) {
+    sqlite3* handle = nullptr;
+    auto fail = [&](const std::string& why) -> std::unique_ptr<DocumentDatabase> {
+        if (error) *error = "cannot open document database '" + file.string() + "': " + why;
+        sqlite3_close_v2(handle);
+        return nullptr;
+    };
+
+    int rc = sqlite3_open_v2(file.string().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+    sqlite3_busy_timeout(handle, 5000);
+    if (sqlite3_db_readonly(handle, "main") == 1) return fail("the file is read-only");
+
+    // Look before writing anything: a file that is not a database, or another program's
+    // database, must be left exactly as it is.
+    auto objectCount = QueryInteger(handle, "SELECT count(*) FROM sqlite_schema");
+    if (!objectCount) return fail(sqlite3_errmsg(handle));
+    auto hasTable = QueryInteger(handle, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'");
+    if (!hasTable) return fail(sqlite3_errmsg(handle));
+    if (*hasTable == 0 && *objectCount > 0) return fail("the file holds another kind of database");
+    if (*hasTable > 0 && !Prepare(handle, "SELECT collection, id, data FROM documents LIMIT 0"))
+        return fail("the documents table has an unexpected layout");
+
+    // A committed write must be on disk when Set returns. WAL may be unavailable (some file
+    // systems); the rollback journal with FULL sync is just as durable, only slower.
+    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return fail(sqlite3_errmsg(handle));
+    if (!Execute(handle, "PRAGMA synchronous = FULL")) return fail(sqlite3_errmsg(handle));
+    if (!Execute(handle, SchemaSql)) return fail(sqlite3_errmsg(handle));
+
+    return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle));
+}
+
+DocumentDatabase::~DocumentDatabase() {
+    sqlite3_close_v2(db);
+}
+
+bool DocumentDatabase::Set(const std::string& path, const nlohmann::ordered_json& document) {
+    if (!IsValidPath(path) || !document.is_object()) return false;
+    std::string text;
+    try {
+        text = document.dump();
+    } catch (const nlohmann::json::exception& e) {
+        Report("document database: cannot store '" + path + "': " + e.what());
+        return false;
+    }
+    auto [collection, id] = SplitPath(path);
+    Statement statement = Prepare(db, UpsertSql);
+    if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id) ||
+        !BindText(statement.get(), 3, text) || sqlite3_step(statement.get()) != SQLITE_DONE) {
+        Report("document database: cannot write '" + path + "': " + sqlite3_errmsg(db));
+        return false;
+    }
+    QueueDeliveries(path);
+    return true;
+}
+
+bool DocumentDatabase::Delete(const std::string& path) {
+    if (!IsValidPath(path)) return false;
+    auto [collection, id] = SplitPath(path);
+    Statement statement = Prepare(db, DeleteSql);
+    if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id) ||
+        sqlite3_step(statement.get()) != SQLITE_DONE) {
+        Report("document database: cannot delete '" + path + "': " + sqlite3_errmsg(db));
+        return false;
+    }
+    QueueDeliveries(path);
+    return true;
+}
+
+std::optional<nlohmann::ordered_json> DocumentDatabase::Get(const std::string& path) const {
+    if (!IsValidPath(path)) return std::nullopt;
+    auto [collection, id] = SplitPath(path);
+    Statement statement = Prepare(db, SelectSql);
+    if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id)) {
+        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    auto document = ParseObject(ColumnText(statement.get(), 0));
+    if (!document) Report("document database: '" + path + "' holds unreadable data");
+    return document;
+}
+
+std::uint64_t DocumentDatabase::Listen(const std::string& path, Listener listener) {
+    if (!IsValidPath(path) || !listener) return 0;
+    std::uint64_t id = nextListenerId++;
+    listeners.emplace(id, ListenerEntry{path, std::make_shared<Listener>(std::move(listener))});
+    pending.push_back(PendingWork{id, {}, {}, 0, {}});
+    return id;
+}
+
+void DocumentDatabase::RemoveListener(std::uint64_t id) {
+    listeners.erase(id);
+}
+
+void DocumentDatabase::QueryDescending(const std::string& collection, const std::string& field, int limit,
+                                       QueryCallback done) {
+    if (!done) return;
+    pending.push_back(PendingWork{0, collection, field, limit, std::move(done)});
+}
+
+std::size_t DocumentDatabase::DeliverPending() {
+    // Work queued by the callbacks below lands in the fresh queue and waits for the next call.
+    std::deque<PendingWork> batch;
+    batch.swap(pending);
+    std::size_t ran = 0;
+    for (const PendingWork& work : batch) {
+        if (work.listenerId == 0) {
+            CompleteQuery(work);
+            ++ran;
+            continue;
+        }
+        auto found = listeners.find(work.listenerId);
+        if (found == listeners.end()) continue;
+        // A copy, because the callback may remove its own entry.
+        ListenerEntry entry = found->second;
+        Deliver(entry);
+        ++ran;
+    }
+    return ran;
+}
+
+bool DocumentDatabase::IsValidPath(const std::string& path) {
+    if (path.size() > MaxPathBytes || path.find('\0') != std::string::npos) return false;
+    std::size_t slash = path.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return false;
+    return path.find('/', slash + 1) == std::string::npos;
+}
+
+void DocumentDatabase::WriteToStderr(const std::string& message) {
+    std::cerr << message << '\n';
+}
+
+void DocumentDatabase::QueueDeliveries(const std::string& path) {
+    for (const auto& [id, entry] : listeners) {
+        if (entry.path == path) pending.push_back(PendingWork{id, {}, {}, 0, {}});
+    }
+}
+
+void DocumentDatabase::Deliver(const ListenerEntry& entry) {
+    DocumentSnapshot snapshot;
+    snapshot.path = entry.path;
+    if (auto document = Get(entry.path)) {
+        snapshot.exists = true;
+        snapshot.data = std::move(*document);
+    }
+    try {
+        (*entry.listener)(snapshot);
+    } catch (...) {
+        Report("document database: listener of '" + entry.path + "' threw: " +
+               DescribeException(std::current_exception()));
+    }
+}
+
+void DocumentDatabase::CompleteQuery(const PendingWork& work) {
+    auto result = RunQuery(work);
+    try {
+        work.done(std::move(result));
+    } catch (...) {
+        Report("document database: query callback for '" + work.collection + "' threw: " +
+               DescribeException(std::current_exception()));
+    }
+}
+
+std::optional<std::vector<DocumentSnapshot>> DocumentDatabase::RunQuery(const PendingWork& work) const {
+    if (!IsPlainIdentifier(work.field)) {
+        Report("document database: refused query field name '" + work.field + "'");
+        return std::nullopt;
+    }
+    if (!IsValidSegment(work.collection)) {
+        Report("document database: refused query collection '" + work.collection + "'");
+        return std::nullopt;
+    }
+    std::vector<DocumentSnapshot> documents;
+    if (work.limit <= 0) return documents;
+
+    Statement statement = Prepare(db, QuerySql);
+    if (!statement || !BindText(statement.get(), 1, work.collection) ||
+        !BindText(statement.get(), 2, "$." + work.field) ||
+        sqlite3_bind_int(statement.get(), 3, work.limit) != SQLITE_OK) {
+        Report("document database: query on '" + work.collection + "' failed: " + sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        DocumentSnapshot snapshot;
+        snapshot.path = work.collection + "/" + ColumnText(statement.get(), 0);
+        auto document = ParseObject(ColumnText(statement.get(), 1));
+        if (!document) {
+            Report("document database: '" + snapshot.path + "' holds unreadable data");
+            return std::nullopt;
+        }
+        snapshot.exists = true;
+        snapshot.data = std::move(*document);
+        documents.push_back(std::move(snapshot));
+    }
+    if (rc != SQLITE_DONE) {
+        Report("document database: query on '" + work.collection + "' failed: " + sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    return documents;
+}
+
+void DocumentDatabase::Report(const std::string& message) const {
+    if (onError) onError(message);
+}
+
+} // namespace platform

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include "platform/DocumentDatabase.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+using platform::DocumentDatabase;
+using platform::DocumentSnapshot;
+using Snapshots = std::vector<DocumentSnapshot>;
+using QueryResult = std::optional<Snapshots>;
+
+class DocumentDatabaseTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+    std::filesystem::path file;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(getpid());
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        folder = std::filesystem::temp_directory_path() / ("gorvo_documents_" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = folder / "documents.db";
+    }
+
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<DocumentDatabase> OpenDatabase() {
+        std::string error;
+        auto database = DocumentDatabase::Open(file, &error);
+        EXPECT_NE(database, nullptr) << error;
+        if (database) database->onError = [this](const std::string& message) { errors.push_back(message); };
+        return database;
+    }
+
+    // Runs one query to completion and returns what the callback got.
+    static QueryResult Query(DocumentDatabase& database, const std::string& collection, const std::string& field,
+                             int limit) {
+        QueryResult result;
+        bool called = false;
+        database.QueryDescending(collection, field, limit, [&](QueryResult got) {
+            called = true;
+            result = std::move(got);
+        });
+        EXPECT_FALSE(called);
+        EXPECT_EQ(database.DeliverPending(), 1u);
+        EXPECT_TRUE(called);
+        return result;
+    }
+
+    static std::vector<std::string> Paths(const Snapshots& snapshots) {
+        std::vector<std::string> paths;
+        for (const auto& snapshot : snapshots) paths.push_back(snapshot.path);
+        return paths;
+    }
+};
+
+TEST_F(DocumentDatabaseTest, SetAndGetRoundTripKeepsFieldOrder) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    ordered_json document = ordered_json::parse(
+        R"({"zeta":1,"alpha":"Grüße","mid":{"b":2.5,"a":[3,1,2]},"flag":true,"none":null})");
+    ASSERT_TRUE(database->Set("users/player-1", document));
+
+    auto read = database->Get("users/player-1");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->dump(), document.dump());
+    EXPECT_FALSE(database->Get("users/player-2"));
+    EXPECT_FALSE(database->Get("other/player-1"));
+}
+
+TEST_F(DocumentDatabaseTest, SetReplacesTheWholeDocumentAndDeleteRemovesIt) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->Set("users/u", {{"old", 1}, {"kept", 2}}));
+    ASSERT_TRUE(database->Set("users/u", {{"kept", 3}}));
+    EXPECT_EQ(database->Get("users/u"), ordered_json({{"kept", 3}}));
+
+    EXPECT_TRUE(database->Delete("users/u"));
+    EXPECT_FALSE(database->Get("users/u"));
+    EXPECT_TRUE(database->Delete("users/u")) << "deleting a missing document is not an error";
+}
+
+TEST_F(DocumentDatabaseTest, PathRules) {
+    struct Case {
+        std::string path;
+        bool valid;
+    };
+    const std::string id1494(1494, 'x'); // "users/" + 1494 bytes = 1500
+    const Case cases[] = {
+        {"users/abc", true},
+        {"users/" + id1494, true},
+        {"users/" + id1494 + "x", false},
+        {"users/a/b", false},
+        {"users/", false},
+        {"/x", false},
+        {"users", false},
+        {"", false},
+        {"a//b", false},
+        {"/", false},
+        {std::string("users/a\0b", 9), false},
+    };
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("path '" + c.path.substr(0, 40) + "' size " + std::to_string(c.path.size()));
+        EXPECT_EQ(DocumentDatabase::IsValidPath(c.path), c.valid);
+        EXPECT_EQ(database->Set(c.path, {{"v", 1}}), c.valid);
+        EXPECT_EQ(database->Get(c.path).has_value(), c.valid);
+        EXPECT_EQ(database->Listen(c.path, [](const DocumentSnapshot&) {}) != 0, c.valid);
+        EXPECT_EQ(database->Delete(c.path), c.valid);
+    }
+    database->DeliverPending();
+    // Refused paths wrote nothing that a lax split could have put in these collections.
+    for (const char* collection : {"users", "a"}) {
+        auto result = Query(*database, collection, "v", 10);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->empty()) << collection;
+    }
+}
+
+TEST_F(DocumentDatabaseTest, OnlyObjectsAreStored) {
+    const ordered_json refused[] = {ordered_json::array({1, 2}), "text", 5, nullptr, true,
+                                    ordered_json::object({{"bad", std::string("\xff\xfe")}})};
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    int deliveries = 0;
+    ASSERT_NE(database->Listen("users/u", [&](const DocumentSnapshot&) { ++deliveries; }), 0u);
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    for (const auto& document : refused) {
+        EXPECT_FALSE(database->Set("users/u", document)) << document.type_name();
+    }
+    EXPECT_FALSE(database->Get("users/u"));
+    EXPECT_EQ(database->DeliverPending(), 0u);
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_TRUE(database->Set("users/u", ordered_json::object()));
+    EXPECT_EQ(database->Get("users/u"), ordered_json::object());
+}
+
+TEST_F(DocumentDatabaseTest, ListenerSeesCurrentDocumentThenEveryWrite) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->Set("users/u", {{"n", 1}}));
+
+    Snapshots first, second;
+    ASSERT_NE(database->Listen("users/u", [&](const DocumentSnapshot& s) { first.push_back(s); }), 0u);
+    ASSERT_NE(database->Listen("users/missing", [&](const DocumentSnapshot& s) { second.push_back(s); }), 0u);
+    EXPECT_TRUE(first.empty()) << "nothing is delivered before DeliverPending";
+    EXPECT_TRUE(second.empty());
+
+    EXPECT_EQ(database->DeliverPending(), 2u);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].path, "users/u");
+    EXPECT_TRUE(first[0].exists);
+    EXPECT_EQ(first[0].data, ordered_json({{"n", 1}}));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_FALSE(second[0].exists);
+    EXPECT_TRUE(second[0].data.is_object() && second[0].data.empty());
+
+    ASSERT_TRUE(database->Set("users/u", {{"n", 2}}));
+    EXPECT_EQ(first.size(), 1u) << "a write is not delivered inside Set";
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1].data, ordered_json({{"n", 2}}));
+
+    ASSERT_TRUE(database->Delete("users/u"));
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_FALSE(first[2].exists);
+    EXPECT_TRUE(first[2].data.empty());
+
+    ASSERT_TRUE(database->Set("users/elsewhere", {{"n", 9}}));
+    EXPECT_EQ(database->DeliverPending(), 0u);
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_EQ(second.size(), 1u);
+}
+
+TEST_F(DocumentDatabaseTest, DeliveriesRunInQueueOrderAcrossListenersAndQueries) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    std::vector<std::string> order;
+    database->Listen("users/a", [&](const DocumentSnapshot&) { order.push_back("a1"); });
+    database->QueryDescending("users", "n", 5, [&](QueryResult) { order.push_back("query"); });
+    database->Listen("users/a", [&](const DocumentSnapshot&) { order.push_back("a2"); });
+    database->Set("users/a", {{"n", 1}});
+    EXPECT_EQ(database->DeliverPending(), 5u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a1", "query", "a2", "a1", "a2"}));
+}
+
+TEST_F(DocumentDatabaseTest, DeliveryShowsTheDocumentAsItIsWhenDelivered) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    Snapshots seen;
+    database->Listen("users/u", [&](const DocumentSnapshot& s) { seen.push_back(s); });
+    database->DeliverPending();
+    seen.clear();
+
+    ASSERT_TRUE(database->Set("users/u", {{"n", 1}}));
+    ASSERT_TRUE(database->Set("users/u", {{"n", 2}}));
+    EXPECT_EQ(database->DeliverPending(), 2u);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& snapshot : seen) EXPECT_EQ(snapshot.data, ordered_json({{"n", 2}}));
+
+    seen.clear();
+    ASSERT_TRUE(database->Set("users/u", {{"n", 3}}));
+    ASSERT_TRUE(database->Delete("users/u"));
+    EXPECT_EQ(database->DeliverPending(), 2u);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& snapshot : seen) EXPECT_FALSE(snapshot.exists);
+}
+
+TEST_F(DocumentDatabaseTest, RemovedListenerGetsNoQueuedDeliveries) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    int removedCalls = 0;
+    std::uint64_t removed = database->Listen("users/u", [&](const DocumentSnapshot&) { ++removedCalls; });
+    ASSERT_TRUE(database->Set("users/u", {{"n", 1}}));
+    database->RemoveListener(removed);
+    EXPECT_EQ(database->DeliverPending(), 0u);
+    EXPECT_EQ(removedCalls, 0);
+
+    // Removed by an earlier callback of the same round.
+    int victimCalls = 0;
+    std::uint64_t victim = 0;
+    database->Listen("users/u", [&](const DocumentSnapshot&) { database->RemoveListener(victim); });
+    victim = database->Listen("users/u", [&](const DocumentSnapshot&) { ++victimCalls; });
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    EXPECT_EQ(victimCalls, 0);
+    ASSERT_TRUE(database->Set("users/u", {{"n", 2}}));
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    EXPECT_EQ(victimCalls, 0);
+    EXPECT_EQ(removedCalls, 0);
+}
+
+TEST_F(DocumentDatabaseTest, WorkQueuedByACallbackRunsNextRound) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    std::vector<int> seen;
+    bool queryDone = false;
+    int otherCalls = 0;
+    database->Listen("users/u", [&](const DocumentSnapshot& s) {
+        int n = s.exists ? s.data["n"].get<int>() : 0;
+        seen.push_back(n);
+        // Writes on every delivery: must not loop within one DeliverPending.
+        database->Set("users/u", {{"n", n + 1}});
+        if (n == 0) {
+            database->Listen("users/other", [&](const DocumentSnapshot&) { ++otherCalls; });
+            database->QueryDescending("users", "n", 1, [&](QueryResult) { queryDone = true; });
+        }
+    });
+
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    EXPECT_EQ(seen, std::vector<int>({0}));
+    EXPECT_EQ(otherCalls, 0);
+    EXPECT_FALSE(queryDone);
+
+    EXPECT_EQ(database->DeliverPending(), 3u);
+    EXPECT_EQ(seen, std::vector<int>({0, 1}));
+    EXPECT_EQ(otherCalls, 1);
+    EXPECT_TRUE(queryDone);
+
+    EXPECT_EQ(database->DeliverPending(), 1u);
+    EXPECT_EQ(seen, std::vector<int>({0, 1, 2}));
+}
+
+TEST_F(DocumentDatabaseTest, ThrowingCallbacksAreReportedAndTheRestStillRun) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    int laterCalls = 0;
+    database->Listen("users/u", [](const DocumentSnapshot&) { throw std::runtime_error("listener broke"); });
+    database->QueryDescending("users", "n", 3, [](QueryResult) { throw 42; });
+    database->Listen("users/u", [&](const DocumentSnapshot&) { ++laterCalls; });
+    EXPECT_EQ(database->DeliverPending(), 3u);
+    EXPECT_EQ(laterCalls, 1);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("listener broke"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("unknown exception"), std::string::npos) << errors[1];
+}
+
+TEST_F(DocumentDatabaseTest, QueryOrdersByFieldDescendingWithTiesInInsertionOrder) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    database->Set("scores/p1", {{"HPPoints", 50}});
+    database->Set("scores/p2", {{"name", "no points"}});
+    database->Set("other/x", {{"HPPoints", 999}});
+    database->Set("scores/p3", {{"HPPoints", 80}});
+    database->Set("scores/p4", {{"HPPoints", 50}});
+    database->Set("scores/p5", {{"HPPoints", 120.5}});
+    database->Set("scores/p1", {{"HPPoints", 50}, {"rewritten", true}}); // keeps its place among ties
+    database->Set("scoresX/y", {{"HPPoints", 1000}});
+
+    bool early = false;
+    database->QueryDescending("scores", "HPPoints", 10, [&](QueryResult) { early = true; });
+    EXPECT_FALSE(early);
+    database->DeliverPending();
+
+    auto result = Query(*database, "scores", "HPPoints", 10);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Paths(*result),
+              (std::vector<std::string>{"scores/p5", "scores/p3", "scores/p1", "scores/p4", "scores/p2"}));
+    for (const auto& snapshot : *result) EXPECT_TRUE(snapshot.exists);
+    EXPECT_EQ((*result)[2].data, ordered_json({{"HPPoints", 50}, {"rewritten", true}}));
+
+    auto top2 = Query(*database, "scores", "HPPoints", 2);
+    ASSERT_TRUE(top2);
+    EXPECT_EQ(Paths(*top2), (std::vector<std::string>{"scores/p5", "scores/p3"}));
+
+    for (int limit : {0, -1}) {
+        auto empty = Query(*database, "scores", "HPPoints", limit);
+        ASSERT_TRUE(empty) << limit;
+        EXPECT_TRUE(empty->empty()) << limit;
+    }
+    auto unknown = Query(*database, "nobody", "HPPoints", 10);
+    ASSERT_TRUE(unknown);
+    EXPECT_TRUE(unknown->empty());
+}
+
+TEST_F(DocumentDatabaseTest, QueryLimitCutsTheRanking) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    // Points 0, 10, ..., 110 written in a scrambled order.
+    const int order[] = {7, 2, 11, 0, 5, 9, 1, 10, 3, 8, 6, 4};
+    for (int i : order) database->Set("scores/p" + std::to_string(i), {{"points", i * 10}});
+
+    auto result = Query(*database, "scores", "points", 10);
+    ASSERT_TRUE(result);
+    std::vector<std::string> expected;
+    for (int i = 11; i >= 2; --i) expected.push_back("scores/p" + std::to_string(i));
+    EXPECT_EQ(Paths(*result), expected);
+}
+
+TEST_F(DocumentDatabaseTest, HostileQueryInputFailsCleanly) {
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    database->Set("scores/a", {{"HPPoints", 1}, {"a", {{"b", 5}}}});
+    database->Set("scores/b", {{"HPPoints", 2}});
+
+    for (const std::string field : {"HPPoints) DROP TABLE docs; --", "HPPoints') DROP TABLE documents; --", "a.b",
+                                    "", "1abc", "$.HPPoints", "HP Points", "a[0]"}) {
+        EXPECT_FALSE(Query(*database, "scores", field, 10).has_value()) << field;
+    }
+    for (const std::string& collection : std::vector<std::string>{"", "scores/a", std::string("sc\0res", 6)}) {
+        EXPECT_FALSE(Query(*database, collection, "HPPoints", 10).has_value()) << collection;
+    }
+    // Bound as a value, a quote in a collection name is just an unknown collection.
+    auto quoted = Query(*database, "scores' OR '1'='1", "HPPoints", 10);
+    ASSERT_TRUE(quoted);
+    EXPECT_TRUE(quoted->empty());
+
+    auto result = Query(*database, "scores", "HPPoints", 10);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Paths(*result), (std::vector<std::string>{"scores/b", "scores/a"}));
+    EXPECT_TRUE(database->Set("scores/c", {{"HPPoints", 3}}));
+    EXPECT_EQ(database->Get("scores/a"), ordered_json({{"HPPoints", 1}, {"a", {{"b", 5}}}}));
+}
+
+TEST_F(DocumentDatabaseTest, DocumentsSurviveReopening) {
+    {
+        auto database = OpenDatabase();
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->Set("users/a", {{"z", 1}, {"a", 2}}));
+        ASSERT_TRUE(database->Set("users/b", {{"points", 5}}));
+        ASSERT_TRUE(database->Set("users/c", {{"points", 5}}));
+        ASSERT_TRUE(database->Set("users/gone", {{"points", 9}}));
+        ASSERT_TRUE(database->Delete("users/gone"));
+        ASSERT_TRUE(database->Set("users/a", {{"points", 5}, {"name", "A"}}));
+
+        // A second connection sees the writes while the first is still open: they are committed.
+        auto concurrent = OpenDatabase();
+        ASSERT_TRUE(concurrent);
+        EXPECT_EQ(concurrent->Get("users/b"), ordered_json({{"points", 5}}));
+    }
+    auto reopened = OpenDatabase();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Get("users/a")->dump(), R"({"points":5,"name":"A"})");
+    EXPECT_EQ(reopened->Get("users/b"), ordered_json({{"points", 5}}));
+    EXPECT_EQ(reopened->Get("users/c"), ordered_json({{"points", 5}}));
+    EXPECT_FALSE(reopened->Get("users/gone"));
+    auto ranking = Query(*reopened, "users", "points", 10);
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(Paths(*ranking), (std::vector<std::string>{"users/a", "users/b", "users/c"}));
+}
+
+TEST_F(DocumentDatabaseTest, OpenRefusesAFileThatIsNotADatabaseAndLeavesItAlone) {
+    std::mt19937 random(1234);
+    std::string noise(8192, '\0');
+    for (char& c : noise) c = static_cast<char>(random() & 0xff);
+    const std::string contents[] = {"hello, not a database\n", noise, std::string("SQLite format 3\0", 16) + noise};
+
+    for (const std::string& content : contents) {
+        SCOPED_TRACE("content of " + std::to_string(content.size()) + " bytes");
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        }
+        std::string error;
+        EXPECT_EQ(DocumentDatabase::Open(file, &error), nullptr);
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find("not a database"), std::string::npos) << error;
+
+        std::ifstream in(file, std::ios::binary);
+        std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(after == content) << "the file was changed";
+    }
+}
+
+TEST_F(DocumentDatabaseTest, OpenRefusesAnotherProgramsDatabaseAndLeavesItAlone) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    std::ifstream before(file, std::ios::binary);
+    std::string original((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    std::string error;
+    EXPECT_EQ(DocumentDatabase::Open(file, &error), nullptr);
+    EXPECT_NE(error.find("another kind of database"), std::string::npos) << error;
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == original);
+}
+
+TEST_F(DocumentDatabaseTest, OpenFailsWithAnErrorWhenTheFolderIsMissing) {
+    std::string error;
+    EXPECT_EQ(DocumentDatabase::Open(folder / "missing" / "documents.db", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+} // namespace
