@@ -28,7 +28,7 @@ void BuildMainMenuScene() {
     button.anchor = {0.5f, 0.4f};
     button.size = {240.0f, 70.0f};
     StartButtonManager& manager = start.AddComponent<StartButtonManager>();
-    button.onClick.AddListener(Ref<StartButtonManager>(manager), &StartButtonManager::OnStartClick);
+    button.onClick.AddPersistentListener(Ref<StartButtonManager>(manager), &StartButtonManager::OnStartClick);
 
     GameObject& label = GameObject::Create("Label", &start.transform());
     Text& labelText = label.AddComponent<Text>();

@@ -25,6 +25,7 @@ enum HookBits : unsigned {
     HookFrame = 1u << 0,
     HookPhysicsStep = 1u << 1,
     HookAfterFrame = 1u << 2,
+    HookAnimate = 1u << 3,
 };
 
 // Base of every behaviour. Hooks, in the order an object meets them:
@@ -71,6 +72,8 @@ public:
     virtual void OnFrame() {}
     virtual void OnPhysicsStep() {}
     virtual void OnAfterFrame() {}
+    // The loop's animation phase (between the frame and after-frame hooks); state machines use it.
+    virtual void OnAnimate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -108,6 +111,7 @@ constexpr unsigned HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) mask |= HookFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) mask |= HookPhysicsStep;
     if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) mask |= HookAfterFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnAnimate), void (Component::*)()>) mask |= HookAnimate;
     return mask;
 }
 } // namespace detail

@@ -55,6 +55,8 @@ void Engine::Frame(double realDelta) {
     RunInvokes();
     scheduler.ResumeAfterFrame();
 
+    RunHooks(animateHooks, &Component::OnAnimate, "animation");
+
     FlushStarts();
     RunHooks(afterFrameHooks, &Component::OnAfterFrame, "after-frame hook");
     if (drawCallback) GuardedCall("draw", drawCallback);
@@ -154,6 +156,7 @@ void Engine::Attach(Component& component, unsigned hookMask) {
     if (hookMask & HookFrame) frameHooks.push_back(&component);
     if (hookMask & HookPhysicsStep) physicsHooks.push_back(&component);
     if (hookMask & HookAfterFrame) afterFrameHooks.push_back(&component);
+    if (hookMask & HookAnimate) animateHooks.push_back(&component);
     if (buildDepth > 0)
         pendingCreations.push_back(&component);
     else if (component.gameObject().activeInHierarchy())
@@ -362,6 +365,7 @@ void Engine::PurgeLists() {
     std::erase_if(frameHooks, dead);
     std::erase_if(physicsHooks, dead);
     std::erase_if(afterFrameHooks, dead);
+    std::erase_if(animateHooks, dead);
     std::erase_if(pendingStarts, dead);
     std::erase_if(pendingCreations, dead);
     listsDirty = false;

@@ -25,8 +25,9 @@ namespace engine {
 //      time scale 0): physics-step hooks, then routines waiting for the physics step;
 //   2. frame hooks, then delayed calls, then routines waiting for the next frame, for seconds
 //      or for a condition;
-//   3. after-frame hooks, then the draw callback, then routines waiting for the end of the frame;
-//   4. deferred destroys, then a pending scene switch.
+//   3. the animation phase (state machines advance, fire their callbacks and clip events);
+//   4. after-frame hooks, then the draw callback, then routines waiting for the end of the frame;
+//   5. deferred destroys, then a pending scene switch.
 // Components are called in creation order, so a run repeats. First-frame hooks of components
 // that became ready run at the start of each of these phases (and before each physics step).
 class Engine {
@@ -149,6 +150,7 @@ private:
     std::vector<Component*> frameHooks;
     std::vector<Component*> physicsHooks;
     std::vector<Component*> afterFrameHooks;
+    std::vector<Component*> animateHooks;
     std::vector<Component*> pendingStarts;
     std::vector<Component*> pendingCreations;
     int buildDepth = 0;

@@ -36,6 +36,20 @@ TEST(Loop, HooksRunInTheLoopOrder) {
     EXPECT_EQ(Only(journal, "physics").size(), 3u);
 }
 
+TEST(Loop, TheAnimationPhaseRunsBetweenFrameAndAfterFrameHooks) {
+    struct Animated : Component {
+        std::vector<std::string>* journal = nullptr;
+        void OnFrame() override { journal->push_back("frame"); }
+        void OnAnimate() override { journal->push_back("animate"); }
+        void OnAfterFrame() override { journal->push_back("after"); }
+    };
+    std::vector<std::string> journal;
+    Engine engine;
+    GameObject::Create("a").AddComponent<Animated>().journal = &journal;
+    engine.Frame(0.01);
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame", "animate", "after"}));
+}
+
 TEST(Loop, ComponentsAreCalledInCreationOrder) {
     std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
     Engine engine;

@@ -307,6 +307,26 @@ TEST(Events, RaiseInOrderSkipGoneTargetsAndSurviveThrowingListeners) {
     EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
+TEST(Events, RemoveAllListenersKeepsTheScenesWiring) {
+    Event<> event;
+    std::vector<std::string> calls;
+    event.AddPersistentListener([&] { calls.push_back("scene"); });
+    event.AddListener([&] { calls.push_back("code"); });
+    event.RemoveAllListeners();
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene"}));
+}
+
+TEST(Events, AListenerRemovingEveryoneDuringARaiseStillLetsThatRaiseFinish) {
+    Event<> event;
+    std::vector<std::string> calls;
+    event.AddListener([&] { calls.push_back("first"); event.RemoveAllListeners(); });
+    event.AddListener([&] { calls.push_back("second"); });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST(Transforms, ReparentingKeepsTheWorldPose) {
     Engine engine;
     GameObject& a = GameObject::Create("a");
