@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -75,6 +78,19 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
     if (!texture) return nullptr;
     std::string_view name = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
     return std::make_shared<const Sprite>(Sprite{std::string(name), std::move(texture)});
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    if (!IsSafePath(path)) return nullptr;
+    auto json = LoadJson(std::string(path) + ".clip");
+    if (!json || !json->is_object()) return nullptr;
+    auto length = json->find("length");
+    if (length == json->end() || !length->is_number()) return nullptr;
+    // Range-checked as a double: a cast of an out-of-range value to float is undefined.
+    const double seconds = length->get<double>();
+    if (!(seconds >= 0.0 && seconds <= std::numeric_limits<float>::max())) return nullptr;
+    std::string_view name = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
+    return std::make_shared<const AudioClip>(std::string(name), static_cast<float>(seconds));
 }
 
 } // namespace engine

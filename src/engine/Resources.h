@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class AudioClip;
+
 // Data loaded by path from the assets folder, without the file extension ("Data",
 // "Sprites/404Image"). A missing, mistyped or malformed resource answers none.
 // Paths are relative and stay inside the assets folder: "..", absolute paths and
@@ -27,6 +29,8 @@ public:
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);   // settings assets
     static std::shared_ptr<const Texture> LoadTexture(std::string_view path);        // .png .jpg .jpeg
     static std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+    // Clip metadata "<path>.clip.json": {"length": seconds}; a missing or negative length answers none.
+    static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
     static Template LoadTemplate(std::string_view path) { return Template::Find(std::string(path)); }
 
     static bool IsSafePath(std::string_view path);
