@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t MaxPathBytes = 1500;
 
+std::unique_ptr<DocumentDatabase> defaultDatabase;
+
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -137,6 +139,14 @@ std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::
     if (!Execute(handle, SchemaSql)) return fail(sqlite3_errmsg(handle));
 
     return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle));
+}
+
+DocumentDatabase* DocumentDatabase::Default() {
+    return defaultDatabase.get();
+}
+
+void DocumentDatabase::SetDefault(std::unique_ptr<DocumentDatabase> database) {
+    defaultDatabase = std::move(database);
 }
 
 DocumentDatabase::~DocumentDatabase() {

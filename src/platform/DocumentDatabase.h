@@ -56,6 +56,10 @@ public:
     // Opens (creating when missing) the database file; on failure returns nullptr and sets *error.
     // A file that is not one of our databases is refused and left untouched.
     static std::unique_ptr<DocumentDatabase> Open(const std::filesystem::path& file, std::string* error);
+    // The process-wide database the game talks to (the app opens "documents.sqlite" in the data
+    // folder); nullptr until set. Setting another one closes the previous one with its listeners.
+    static DocumentDatabase* Default();
+    static void SetDefault(std::unique_ptr<DocumentDatabase> database);
     ~DocumentDatabase();
     DocumentDatabase(const DocumentDatabase&) = delete;
     DocumentDatabase& operator=(const DocumentDatabase&) = delete;

@@ -1,0 +1,5 @@
+#include "online/FireBaseAuthentication.h"
+
+const platform::AccountUser* FireBaseAuthentication::CurrentUser() {
+    return Auth ? Auth->CurrentUser() : nullptr;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class LeaderboardTypes {
+    BestHPPoints = 0,
+    MyHPPoints = 1,
+};
