@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "core/GameOverObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+class LoadingScreenBarSystem;
+
+// The heads-up display of a game scene.
+class GameUIManager : public engine::Component {
+public:
+    static GameUIManager* Instance() { return instance.Get(); }
+
+    engine::Ref<LoadingScreenBarSystem> loadingManager;
+    engine::Ref<engine::Image> evolutionBar;
+    std::vector<GameOverObject> gameOverObjects;
+
+    LoadingScreenBarSystem* LoadingManager() const { return loadingManager.Get(); }
+
+    void OnCreate() override;
+
+    // Sets the evolution bar's fill when 0 <= value <= 1; any other value leaves it unchanged.
+    void SetEvolutionBarValue(float value);
+    // Frees the cursor, then sets each game-over object, in order, to its state.
+    void SetGameOverObjects();
+
+private:
+    static inline engine::Ref<GameUIManager> instance;
+};
