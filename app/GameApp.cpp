@@ -11,12 +11,17 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
+#include "online/FireBaseAuthentication.h"
+#include "platform/AccountService.h"
 #include "platform/DataFolder.h"
+#include "platform/DocumentDatabase.h"
 #include "platform/Settings.h"
 
 namespace app {
 
 namespace {
+
+constexpr const char* DocumentsFileName = "documents.sqlite";
 
 std::atomic<bool> interrupted{false};
 
@@ -48,12 +53,22 @@ int RunGame(const AppOptions& options) {
     platform::Settings::SetCurrent(platform::Settings::Load(dataDir / platform::DataFolder::SettingsFileName, &problems));
     for (const std::string& problem : problems) engine::Log::Warning("settings.json: " + problem);
 
+    // The player's cloud document lives in the data folder; its deliveries run on the loop.
+    auto database = platform::DocumentDatabase::Open(dataDir / DocumentsFileName, &error);
+    if (!database) {
+        std::fprintf(stderr, "gorvo: %s\n", error.c_str());
+        return 1;
+    }
+    platform::DocumentDatabase::SetDefault(std::move(database));
+    FireBaseAuthentication::Auth = std::make_shared<platform::AccountService>();
+
     engine::Random::InitState(options.seed);
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
     content::RegisterContent();
 
     {
         engine::Engine engine;
+        engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
         engine.LoadScene(content::MainMenuScene);
 
         std::signal(SIGINT, OnInterrupt);
@@ -74,6 +89,7 @@ int RunGame(const AppOptions& options) {
         PrintSummary(engine);
     }
     engine::Prefs::Close();
+    platform::DocumentDatabase::SetDefault(nullptr);
     return 0;
 }
 
