@@ -1,11 +1,16 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "JsonMultiLanguage/MultiLanguageController.h"
+#include "JsonMultiLanguage/UiTextMultiLanguage.h"
+#include "content/ui/MessagePanel.h"
 #include "core/PersistentConfiguration.h"
 #include "core/StartButtonManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SelectionService.h"
 #include "engine/ui/Text.h"
+#include "online/FirebaseCloudFirestoreManager.h"
 
 namespace content {
 
@@ -13,6 +18,10 @@ void BuildMainMenuScene() {
     using namespace engine;
 
     GameObject::Create("Configuration").AddComponent<PersistentConfiguration>();
+    GameObject::Create("EventSystem").AddComponent<SelectionService>();
+    GameObject::Create("MultiLanguageController").AddComponent<MultiLanguageController>();
+    // The cloud manager keeps an object of its own: it outlives this scene.
+    GameObject::Create("FirebaseCloudFirestoreManager").AddComponent<FirebaseCloudFirestoreManager>();
 
     GameObject& canvas = GameObject::Create("Canvas");
 
@@ -32,10 +41,14 @@ void BuildMainMenuScene() {
 
     GameObject& label = GameObject::Create("Label", &start.transform());
     Text& labelText = label.AddComponent<Text>();
-    labelText.text = "Start";
     labelText.fontSize = 28;
     labelText.anchor = button.anchor;
     labelText.size = button.size;
+    UiTextMultiLanguage& localized = label.AddComponent<UiTextMultiLanguage>();
+    localized.text = Ref<Text>(labelText);
+    localized.textKey = "PLAY";
+
+    BuildMessagePanel(canvas.transform());
 }
 
 } // namespace content

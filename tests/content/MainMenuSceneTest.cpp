@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "online/FirebaseCloudFirestoreManager.h"
+#include "ui/UIMessagesManager.h"
 
 TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
     content::RegisterContent();
@@ -24,5 +27,23 @@ TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
     manager->doOnMobileClick.AddListener([&] { ++clicks; });
     EXPECT_TRUE(button->Press());
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+}
+
+TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) {
+    content::RegisterContent();
+    engine::Engine engine;
+    engine.LoadScene(content::MainMenuScene);
+    engine.RunFrames(2);
+    ASSERT_NE(UIMessagesManager::Instance(), nullptr);
+    EXPECT_EQ(UIMessagesManager::Instance()->messageList.List.size(), 5u);
+    EXPECT_NE(FirebaseCloudFirestoreManager::Instance(), nullptr);
+    engine::GameObject* label = engine::GameObject::Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Play");
+
+    UIMessagesManager::Instance()->SetMessage(4, UIMessageType::Choice);
+    engine.RunFrames(30);
+    EXPECT_EQ(UIMessagesManager::Instance()->animator->CurrentStateName(), "Shown");
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
