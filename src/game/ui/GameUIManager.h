@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 
 class LoadingScreenBarSystem;
 
@@ -14,11 +15,19 @@ class GameUIManager : public engine::Component {
 public:
     static GameUIManager* Instance() { return instance.Get(); }
 
+    engine::Ref<engine::Joystick> moveJoystick;
+    engine::Ref<engine::Joystick> rotateJoystick;
     engine::Ref<LoadingScreenBarSystem> loadingManager;
+    std::vector<engine::Ref<engine::Image>> comboCooldownImages;
+    std::vector<engine::Ref<engine::Image>> sprintCooldownImage;
     engine::Ref<engine::Image> evolutionBar;
     std::vector<GameOverObject> gameOverObjects;
 
+    engine::Joystick* MoveJoystick() const { return moveJoystick.Get(); }
+    engine::Joystick* RotateJoystick() const { return rotateJoystick.Get(); }
     LoadingScreenBarSystem* LoadingManager() const { return loadingManager.Get(); }
+    const std::vector<engine::Ref<engine::Image>>& ComboCooldownImages() const { return comboCooldownImages; }
+    const std::vector<engine::Ref<engine::Image>>& SprintCooldownImages() const { return sprintCooldownImage; }
 
     void OnCreate() override;
 
