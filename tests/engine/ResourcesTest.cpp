@@ -8,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/Resources.h"
+#include "support/TempAssets.h"
 
 using engine::Resources;
 
@@ -15,22 +16,9 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    std::filesystem::path root;
-    std::filesystem::path previous;
-
-    void SetUp() override {
-        previous = Resources::Root();
-        root = std::filesystem::temp_directory_path() / ("gorvo-resources-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Sprites");
-        Resources::SetRoot(root);
-    }
-    void TearDown() override {
-        Resources::SetRoot(previous);
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(root / name, std::ios::binary) << bytes;
-    }
+    testing_support::TempAssets assets;
+    const std::filesystem::path& root = assets.Root();
+    void Write(const std::string& name, const std::string& bytes) { assets.Write(name, bytes); }
 };
 
 void AppendBytes(void* context, void* data, int size) {

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "support/TempAssets.h"
 #include "engine/animation/AnimatorController.h"
 
 using namespace engine;
@@ -158,13 +159,10 @@ TEST(AnimatorController, BadDataIsALoadErrorThatSaysWhatIsWrong) {
 }
 
 TEST(AnimatorController, LoadReadsAnAssetOnceAndLogsMissingOrBrokenOnes) {
-    const auto previous = Resources::Root();
-    const auto root = std::filesystem::temp_directory_path() / ("gorvo-animator-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Animators");
-    std::ofstream(root / "Animators/Player.json") << Valid;
-    std::ofstream(root / "Animators/Broken.json") << R"({"name": "Broken", "states": [{"name": "A", "length": -1}]})";
-    std::ofstream(root / "Animators/Garbled.json") << "{not json";
-    Resources::SetRoot(root);
+    testing_support::TempAssets assets;
+    assets.Write("Animators/Player.json", Valid);
+    assets.Write("Animators/Broken.json", R"({"name": "Broken", "states": [{"name": "A", "length": -1}]})");
+    assets.Write("Animators/Garbled.json", "{not json");
 
     LogCapture capture;
     auto player = AnimatorController::Load("Animators/Player");
@@ -178,7 +176,4 @@ TEST(AnimatorController, LoadReadsAnAssetOnceAndLogsMissingOrBrokenOnes) {
     EXPECT_FALSE(AnimatorController::Load("Animators/Garbled"));
     EXPECT_FALSE(AnimatorController::Load("Animators/Missing"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'Animators/Missing' couldn't be loaded"));
-
-    Resources::SetRoot(previous);
-    std::filesystem::remove_all(root);
 }

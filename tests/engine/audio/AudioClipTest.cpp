@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/Resources.h"
+#include "support/TempAssets.h"
 #include "engine/audio/AudioClip.h"
 
 using engine::AudioClip;
@@ -17,20 +18,8 @@ namespace {
 
 class AudioClipLoad : public ::testing::Test {
 protected:
-    std::filesystem::path root;
-    std::filesystem::path previous;
-
-    void SetUp() override {
-        previous = Resources::Root();
-        root = std::filesystem::temp_directory_path() / ("gorvo-audio-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "Sounds");
-        Resources::SetRoot(root);
-    }
-    void TearDown() override {
-        Resources::SetRoot(previous);
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+    testing_support::TempAssets assets;
+    void Write(const std::string& name, const std::string& text) { assets.Write(name, text); }
 };
 
 } // namespace

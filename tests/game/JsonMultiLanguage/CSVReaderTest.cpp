@@ -5,7 +5,9 @@
 
 #include "JsonMultiLanguage/CSVReader.h"
 #include "engine/Log.h"
-#include "game/JsonMultiLanguage/TempAssets.h"
+#include "support/TempAssets.h"
+
+using testing_support::TempAssets;
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/JsonMultiLanguage/TempAssets.h"
+#include "support/TempAssets.h"
+
+using testing_support::TempAssets;
 
 using engine::GameObject;
 

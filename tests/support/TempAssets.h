@@ -8,11 +8,13 @@
 
 #include "engine/Resources.h"
 
+namespace testing_support {
+
 // A scratch assets folder for one test; the previous root comes back afterwards.
 class TempAssets {
 public:
     TempAssets() : previous(engine::Resources::Root()) {
-        root = std::filesystem::temp_directory_path() / ("gorvo-localization-" + std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() / ("gorvo-assets-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         engine::Resources::SetRoot(root);
@@ -31,6 +33,7 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
+    const std::filesystem::path& Root() const { return root; }
     void Remove(const std::string& name) const { std::filesystem::remove(root / name); }
 
     void WritePicture(const std::string& name) const { Write(name, std::string(OnePixelPng, sizeof OnePixelPng - 1)); }
@@ -47,3 +50,5 @@ private:
     std::filesystem::path root;
     std::filesystem::path previous;
 };
+
+} // namespace testing_support
