@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ constexpr float HeldProgress = 0.9f;
 
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options) : settings(options) {
+Engine::Engine(Options options) : settings(options), physicsWorld(std::make_unique<PhysicsWorld>()) {
     if (current) Log::Error("A second engine was created while one exists; the new one replaces it");
     current = this;
     activeSceneOwner = std::make_unique<Scene>(-1, "Untitled");
@@ -104,6 +105,7 @@ void Engine::RunPhysicsSteps() {
         c.physicsStepCount++;
         c.inPhysicsStep = true;
         RunHooks(physicsHooks, &Component::OnPhysicsStep, "physics-step hook");
+        physicsWorld->Step(static_cast<float>(step));
         c.inPhysicsStep = false;
         scheduler.ResumeAfterPhysicsStep();
     }

@@ -16,13 +16,16 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 // The engine: the loaded scenes, their objects and the loop. One thread. Exactly one Engine
 // exists at a time; the app and every scenario test make their own and step it.
 //
 // Each Frame(), in this order:
 //   0. frame pollers (deliveries of the platform services);
 //   1. physics steps while the accumulated scaled time allows (fixed step 0.02 s, none at
-//      time scale 0): physics-step hooks, then routines waiting for the physics step;
+//      time scale 0): physics-step hooks, then the physics world's step (bodies move,
+//      contacts are reported), then routines waiting for the physics step;
 //   2. frame hooks, then delayed calls, then routines waiting for the next frame, for seconds
 //      or for a condition;
 //   3. the animation phase (state machines advance, fire their callbacks and clip events);
@@ -55,6 +58,7 @@ public:
     const Options& options() const { return settings; }
     Clock& clock() { return clockState; }
     RoutineScheduler& routines() { return scheduler; }
+    PhysicsWorld& physics() { return *physicsWorld; }
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
@@ -140,6 +144,7 @@ private:
     Options settings;
     Clock clockState;
     RoutineScheduler scheduler;
+    std::unique_ptr<PhysicsWorld> physicsWorld;
     bool quitRequested = false;
 
     std::unique_ptr<Scene> activeSceneOwner;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+
+#include "engine/physics/BroadPhase.h"
+
+using namespace engine;
+
+namespace {
+
+// Mostly small boxes in a crowd, a few long walls and one floor covering everything.
+std::vector<Bounds> Scatter(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> where(-40.0f, 40.0f), size(0.2f, 2.5f);
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 c{where(rng), where(rng) * 0.1f, where(rng)};
+        const Vector3 h{size(rng), size(rng), size(rng)};
+        boxes.push_back({c - h, c + h});
+    }
+    boxes.push_back({{-50, -1, -50}, {50, 0, 50}});
+    boxes.push_back({{-30, 0, 5}, {30, 3, 5.5f}});
+    boxes.push_back({{10, 0, -30}, {10.5f, 3, 30}});
+    return boxes;
+}
+
+} // namespace
+
+TEST(BroadPhase, PairsMatchTheBoxesThatIntersect) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const std::vector<Bounds> boxes = Scatter(seed, 600);
+        BroadPhase grid;
+        grid.Build(boxes);
+        std::vector<std::pair<int, int>> reported;
+        // Every third item is held back by the pair filter, which must be asked before anything.
+        auto accept = [](int i, int j) { return i % 3 != 0 && j % 3 != 0; };
+        grid.ForEachPair(accept, [&](int i, int j) { reported.emplace_back(i, j); });
+        std::set<std::pair<int, int>> unique(reported.begin(), reported.end());
+        EXPECT_EQ(unique.size(), reported.size()) << "a pair was reported twice";
+        std::set<std::pair<int, int>> expected;
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+            for (int j = i + 1; j < static_cast<int>(boxes.size()); ++j)
+                if (i % 3 != 0 && j % 3 != 0 && boxes[static_cast<std::size_t>(i)].Intersects(boxes[static_cast<std::size_t>(j)]))
+                    expected.emplace(i, j);
+        EXPECT_EQ(unique, expected);
+    }
+}
+
+TEST(BroadPhase, BoxQueriesAndRayWalksMeetEveryBoxInTheirWay) {
+    const std::vector<Bounds> boxes = Scatter(7, 600);
+    BroadPhase grid;
+    grid.Build(boxes);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> where(-45.0f, 45.0f), unit(-1.0f, 1.0f);
+    for (int q = 0; q < 100; ++q) {
+        const Vector3 c{where(rng), where(rng) * 0.1f, where(rng)};
+        const Bounds area{c - Vector3{3, 1, 3}, c + Vector3{3, 1, 3}};
+        std::set<int> met;
+        grid.ForEachInBox(area, [&](int i) { EXPECT_TRUE(met.insert(i).second) << "met twice"; });
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+            if (boxes[static_cast<std::size_t>(i)].Intersects(area)) {
+                EXPECT_TRUE(met.count(i)) << "box " << i << " missed";
+            }
+
+        // A ray walk that wants everything must meet every box the ray passes through.
+        const Vector3 dir = Vector3{unit(rng), unit(rng) * 0.2f, unit(rng)}.Normalized();
+        const float length = 60.0f;
+        std::set<int> walked;
+        grid.ForEachAlongRay(c, dir, length, [&](int i) {
+            walked.insert(i);
+            return length;
+        });
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+            const Bounds& b = boxes[static_cast<std::size_t>(i)];
+            // Sample the ray densely: any sample inside the box means the walk passed it.
+            bool crossed = false;
+            for (float t = 0.0f; t <= length && !crossed; t += 0.05f) crossed = b.Contains(c + dir * t);
+            if (crossed) {
+                EXPECT_TRUE(walked.count(i)) << "ray " << q << " skipped box " << i;
+            }
+        }
+    }
+}
