@@ -1,12 +1,16 @@
 #include "content/ContentRegistry.h"
 
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/TestYardScene.h"
+#include "content/templates/PlayerTemplates.h"
 #include "engine/core/SceneRegistry.h"
 
 namespace content {
 
 void RegisterContent() {
+    RegisterPlayerTemplates();
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
+    engine::SceneRegistry::Register(TestYardScene, "TestYard", BuildTestYardScene);
 }
 
 } // namespace content

@@ -7,5 +7,6 @@ void RegisterContent();
 
 // Build indices.
 constexpr int MainMenuScene = 0;
+constexpr int TestYardScene = 90;  // a yard to try the player out in
 
 } // namespace content

@@ -1,0 +1,32 @@
+#include "content/scenes/TestYardScene.h"
+
+#include "content/templates/PlayerTemplates.h"
+#include "content/ui/GameHud.h"
+#include "core/GameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/SelectionService.h"
+
+namespace content {
+
+void BuildTestYardScene() {
+    using namespace engine;
+
+    GameObject::Create("EventSystem").AddComponent<SelectionService>();
+    GameObject::Create("GameController").AddComponent<GameController>();
+
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>().size = {80.0f, 1.0f, 80.0f};
+
+    GameObject& wall = GameObject::Create("Wall");
+    wall.SetTag("Scenery");
+    wall.transform().SetPosition({0.0f, 2.0f, 12.0f});
+    wall.AddComponent<BoxCollider>().size = {16.0f, 4.0f, 1.0f};
+
+    SpawnPlayerWithCamera({0.0f, 0.0f, 0.0f});
+    BuildGameHud();
+}
+
+} // namespace content

@@ -1,0 +1,161 @@
+#include "content/templates/PlayerTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/rendering/Camera.h"
+#include "input/InputActionsController.h"
+#include "player/PlayerActions.h"
+#include "player/PlayerAnimationEvents.h"
+#include "player/PlayerBehaviour.h"
+#include "player/PlayerMovement.h"
+#include "player/PlayerSounds.h"
+#include "player/PlayerStateBehaviours.h"
+#include "presentation/CameraCollisionManager.h"
+#include "presentation/CameraFollowTarget.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+
+constexpr int PlayerLayer = 11;
+
+// The four forms, in ladder order: model name and state machine.
+constexpr std::array<std::pair<const char*, const char*>, 4> Forms = {{
+    {"Normal", "Animators/GorvoNormal"},
+    {"InvertedJacket", "Animators/GorvoInvertedJacket"},
+    {"Pig", "Animators/GorvoPig"},
+    {"ArmorPig", "Animators/GorvoArmorPig"},
+}};
+
+std::shared_ptr<const AudioClip> Clip(const char* name) {
+    return Resources::LoadAudioClip(std::string("Sounds/Player/") + name);
+}
+
+// A form's model: its state machine, its clip-event receiver and its weapon.
+Animator& BuildForm(GameObject& player, const char* name, const char* controller) {
+    GameObject& model = GameObject::Create(name, &player.transform());
+    model.SetTag("Player");
+    model.SetLayer(PlayerLayer);
+    Animator& animator = model.AddComponent<Animator>();
+    animator.SetController(AnimatorController::Load(controller));
+    model.AddComponent<PlayerAnimationEvents>();
+
+    GameObject& weapon = GameObject::Create("Weapon", &model.transform());
+    weapon.SetLayer(PlayerLayer);
+    weapon.transform().SetLocalPosition({0.45f, 1.1f, 0.7f});
+    BoxCollider& blade = weapon.AddComponent<BoxCollider>();
+    blade.isTrigger = true;
+    blade.size = {0.2f, 0.2f, 1.1f};
+    return animator;
+}
+
+GameObject& BuildPlayer() {
+    GameObject& player = GameObject::Create("Gorvo");
+    player.SetTag("Player");
+    player.SetLayer(PlayerLayer);
+
+    CharacterController& body = player.AddComponent<CharacterController>();
+    PlayerBehaviour& hub = player.AddComponent<PlayerBehaviour>();
+    InputActionsController& rumble = player.AddComponent<InputActionsController>();
+    PlayerMovement& movement = player.AddComponent<PlayerMovement>();
+    PlayerActions& actions = player.AddComponent<PlayerActions>();
+    PlayerSounds& sounds = player.AddComponent<PlayerSounds>();
+    movement.characterController = Ref<CharacterController>(body);
+
+    AudioSource& voice = GameObject::Create("Voice", &player.transform()).AddComponent<AudioSource>();
+    voice.outputGroup = "SFX";
+    AudioSource& effects = GameObject::Create("Effects", &player.transform()).AddComponent<AudioSource>();
+    effects.outputGroup = "SFX";
+
+    sounds.voiceAudioSource = Ref<AudioSource>(voice);
+    sounds.sfxAudioSource = Ref<AudioSource>(effects);
+    sounds.voiceAudioClips = {Clip("Voice1"), Clip("Voice2"), Clip("Voice3")};
+    sounds.hitAudioClips = {Clip("Hurt1"), Clip("Hurt2")};
+    sounds.dieAudioClips = {Clip("Death")};
+    sounds.danceAudioClips = {Clip("Dance")};
+    sounds.stepAudioClips = {Clip("Step1"), Clip("Step2")};
+    sounds.rollAudioClip = Clip("Roll");
+    sounds.jumpAudioClip = Clip("Jump");
+    sounds.attackAudioClips = {Clip("Swing1"), Clip("Swing2")};
+
+    Animator* first = nullptr;
+    for (const auto& [name, controller] : Forms) {
+        Animator& animator = BuildForm(player, name, controller);
+        if (!first)
+            first = &animator;
+        else
+            animator.gameObject().SetActive(false);
+    }
+
+    hub.SetInputActionsController(Ref<InputActionsController>(rumble));
+    hub.SetPlayerMovement(Ref<PlayerMovement>(movement));
+    hub.SetPlayerActions(Ref<PlayerActions>(actions));
+    hub.SetPlayerSounds(Ref<PlayerSounds>(sounds));
+    hub.SetPlayerAnimator(Ref<Animator>(first));
+    hub.SetPlayerAudioSource(Ref<AudioSource>(voice));
+    return player;
+}
+
+Transform& PoseMarker(GameObject& rig, const char* name, Vector3 position, float pitch) {
+    GameObject& marker = GameObject::Create(name, &rig.transform());
+    marker.transform().SetLocalPosition(position);
+    marker.transform().SetLocalRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));
+    return marker.transform();
+}
+
+GameObject& BuildCameraRig() {
+    GameObject& rig = GameObject::Create("CameraRig");
+    rig.AddComponent<CameraFollowTarget>();
+
+    Transform& far = PoseMarker(rig, "FarPose", {0.0f, 4.0f, -7.0f}, 20.0f);
+    Transform& near = PoseMarker(rig, "NearPose", {0.0f, 2.2f, -2.5f}, 12.0f);
+
+    GameObject& cameraObject = GameObject::Create("MainCamera", &rig.transform());
+    cameraObject.transform().SetLocalPosition(far.localPosition());
+    cameraObject.transform().SetLocalRotation(far.localRotation());
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.isMain = true;
+    SphereCollider& trigger = cameraObject.AddComponent<SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = 0.6f;
+    CameraCollisionManager& pullIn = cameraObject.AddComponent<CameraCollisionManager>();
+    pullIn.mainCamera = Ref<Camera>(camera);
+    pullIn.collider = Ref<Collider>(trigger);
+    pullIn.nearTransform = Ref<Transform>(near);
+    pullIn.farTransform = Ref<Transform>(far);
+    return rig;
+}
+
+} // namespace
+
+void RegisterPlayerTemplates() {
+    RegisterPlayerStateBehaviours();
+    Template::Register(PlayerTemplate, BuildPlayer);
+    Template::Register(CameraRigTemplate, BuildCameraRig);
+}
+
+GameObject* SpawnPlayerWithCamera(const Vector3& position) {
+    Engine::BuildScope scope;  // both are wired before their creation hooks run
+    GameObject* player = Instantiate(Template::Find(PlayerTemplate), position);
+    GameObject* rig = Instantiate(Template::Find(CameraRigTemplate), position);
+    if (!player || !rig) return nullptr;
+    rig->GetComponent<CameraFollowTarget>()->target = Ref<Transform>(player->transform());
+    player->GetComponent<PlayerMovement>()->horizontalCameraMovement = Ref<Transform>(rig->transform());
+    return player;
+}
+
+} // namespace content
