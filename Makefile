@@ -1,7 +1,7 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 # SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-ARGS ?= --seconds 10
+ARGS ?= --headless --autoplay --seconds 60
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan

@@ -26,6 +26,9 @@ std::string UsageText() {
            "  --seed N        seed of the random source (default 0)\n"
            "  --data-dir DIR  the data folder (default $XDG_DATA_HOME/gorvo-vigilon,\n"
            "                  else ~/.local/share/gorvo-vigilon)\n"
+           "  --headless      run without a window (the default: there is no window view yet)\n"
+           "  --play FILE     replay the timed touches of FILE (see README)\n"
+           "  --autoplay      let the built-in player start the game and play it\n"
            "  --help          show this text\n"
            "\n"
            "A headless run without --frames or --seconds runs at 60 frames a second until interrupted.\n";
@@ -57,6 +60,14 @@ std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::strin
             std::uint64_t seed = 0;
             if (!v || !ParseNumber(*v, seed)) return OptionsError{"--seed needs a whole number, 0 or more"};
             options.seed = seed;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--play") {
+            const std::string* v = value();
+            if (!v || v->empty()) return OptionsError{"--play needs a touch file"};
+            options.play = *v;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return OptionsError{"--data-dir needs a folder"};
@@ -65,6 +76,7 @@ std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::strin
             return OptionsError{"unknown option '" + arg + "'"};
         }
     }
+    if (options.play && options.autoplay) return OptionsError{"--play and --autoplay cannot be used together"};
     return options;
 }
 

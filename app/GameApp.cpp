@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/InputDriver.h"
+#include "app/RunSummary.h"
 #include "content/ContentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -27,23 +29,22 @@ std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
 
-void PrintSummary(engine::Engine& engine) {
-    const engine::Clock& clock = engine.clock();
-    std::printf("\n== Gorvo Vigilon: headless run ==\n");
-    std::printf("scene:        %d (%s)\n", engine.ActiveScene().buildIndex(), engine.ActiveScene().name().c_str());
-    std::printf("frames:       %llu\n", static_cast<unsigned long long>(clock.frameCount));
-    std::printf("game time:    %.2f s\n", clock.time);
-    std::printf("physics steps %llu\n", static_cast<unsigned long long>(clock.physicsStepCount));
-    std::printf("warnings:     %d\n", engine::Log::Count(engine::LogLevel::Warning));
-    std::printf("errors:       %d\n", engine::Log::Count(engine::LogLevel::Error));
-    for (const engine::LogLine& line : engine::Log::Problems(10))
-        std::printf("  %s %s\n", line.level == engine::LogLevel::Error ? "error:  " : "warning:", line.text.c_str());
-}
-
 } // namespace
 
 int RunGame(const AppOptions& options) {
     std::string error;
+    std::unique_ptr<InputDriver> driver;
+    if (options.play) {
+        auto script = TouchScript::Load(*options.play, &error);
+        if (!script) {
+            std::fprintf(stderr, "gorvo: %s\n", error.c_str());
+            return 2;
+        }
+        driver = std::make_unique<ScriptedPlayer>(std::move(*script));
+    } else if (options.autoplay) {
+        driver = std::make_unique<AutoPlayer>(options.seed);
+    }
+
     const std::filesystem::path dataDir = platform::DataFolder::Resolve(options.dataDir, &error);
     if (dataDir.empty()) {
         std::fprintf(stderr, "gorvo: %s\n", error.c_str());
@@ -67,6 +68,7 @@ int RunGame(const AppOptions& options) {
     content::RegisterContent();
 
     {
+        RunSummary summary;
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
         engine.LoadScene(content::MainMenuScene);
@@ -79,6 +81,9 @@ int RunGame(const AppOptions& options) {
         while (!interrupted && !engine.QuitRequested()) {
             if (options.frames && static_cast<long long>(engine.clock().frameCount) >= *options.frames) break;
             if (options.seconds && engine.clock().time >= *options.seconds - 1e-9) break;
+            // A run left paused for good still ends, once that much real time has passed.
+            if (options.seconds && engine.clock().timeScale == 0.0f && engine.clock().realTime >= *options.seconds) break;
+            if (driver) driver->BeforeFrame(engine);
             engine.Frame();
             if (!bounded) {
                 // An open-ended headless run keeps the frame rate instead of spinning.
@@ -86,7 +91,7 @@ int RunGame(const AppOptions& options) {
                 std::this_thread::sleep_until(next);
             }
         }
-        PrintSummary(engine);
+        std::fputs(summary.Text(engine).c_str(), stdout);
     }
     engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);

@@ -3,8 +3,27 @@
 namespace engine {
 
 bool Button::Press() {
+    // A tap of another finger: it leaves a finger that holds the button alone.
     if (!interactable || !IsActiveAndEnabled()) return false;
-    onClick.Invoke();
+    onPointerDown.Invoke();
+    onPointerUp.Invoke();
+    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+    return true;
+}
+
+bool Button::PointerDown() {
+    if (pressed || !interactable || !IsActiveAndEnabled()) return false;
+    pressed = true;
+    onPointerDown.Invoke();
+    return true;
+}
+
+bool Button::PointerUp() {
+    if (!pressed) return false;
+    pressed = false;
+    // The finger lifts whatever happened meanwhile; it clicks only on a button still live.
+    onPointerUp.Invoke();
+    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
     return true;
 }
 

@@ -5,15 +5,28 @@
 
 namespace engine {
 
-// A pressable control. The scene wires its click listeners; a finger (or a test) presses it.
+// A pressable control. The scene wires its listeners; a finger (or a test) presses it.
+// A finger going down on a live button (interactable, enabled, shown) raises onPointerDown;
+// lifting it raises onPointerUp, then onClick if the button is still live. Switching the
+// button off drops a held press without any event. Press() is a whole tap by another finger.
 class Button : public Graphic {
 public:
     Event<> onClick;
+    Event<> onPointerDown;
+    Event<> onPointerUp;
     bool interactable = true;
 
-    // What a tap does: raises onClick when the button is interactable, enabled and shown.
-    // Returns whether it did.
+    // A whole tap: down, up and click. Returns whether the button took it.
     bool Press();
+    // The finger goes down on the button, and comes up again.
+    bool PointerDown();
+    bool PointerUp();
+    bool IsPressed() const { return pressed; }
+
+    void OnDisable() override { pressed = false; }
+
+private:
+    bool pressed = false;
 };
 
 } // namespace engine

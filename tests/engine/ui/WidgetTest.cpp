@@ -39,3 +39,4 @@ TEST(Button, APressClicksOnlyWhenInteractableEnabledAndShown) {
     EXPECT_TRUE(button.Press());
     EXPECT_EQ(clicks, 2);
 }
+

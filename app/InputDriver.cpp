@@ -1,0 +1,80 @@
+#include "app/InputDriver.h"
+
+#include <array>
+
+#include "app/Fingers.h"
+#include "app/HudControlNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "player/PlayerBehaviour.h"
+#include "ui/GameUIManager.h"
+
+namespace app {
+
+void ScriptedPlayer::BeforeFrame(engine::Engine& engine) {
+    const double now = engine.clock().realTime;
+    while (next < touches.touches.size() && touches.touches[next].at <= now + 1e-9) {
+        const Touch& touch = touches.touches[next++];
+        switch (touch.kind) {
+        case Touch::Kind::Move: Fingers::Move(touch.direction); break;
+        case Touch::Kind::Rotate: Fingers::Rotate(touch.direction); break;
+        case Touch::Kind::Press: Fingers::Press(touch.control); break;
+        case Touch::Kind::Hold: Fingers::Hold(touch.control); break;
+        case Touch::Kind::Release: Fingers::Release(touch.control); break;
+        }
+    }
+}
+
+void AutoPlayer::BeforeFrame(engine::Engine& engine) {
+    const double now = engine.clock().realTime;
+    if (GameUIManager::Instance() && PlayerBehaviour::Instance())
+        PlayInGame(now);
+    else
+        PlayInMenu(now);
+}
+
+void AutoPlayer::PlayInMenu(double now) {
+    if (now < nextMenuPress) return;
+    nextMenuPress = now + 2.0;
+    Fingers::Press(HudControlNames::Start);
+}
+
+void AutoPlayer::PlayInGame(double now) {
+    // After a game over, look at the panel for a moment, then restart.
+    if (Fingers::IsShown(HudControlNames::Restart)) {
+        if (gameOverSeen < 0) gameOverSeen = now;
+        if (now - gameOverSeen > 2.0) {
+            Fingers::Press(HudControlNames::Restart);
+            gameOverSeen = -1.0;
+        }
+        return;
+    }
+
+    // Walk ahead; turn while a wall stands close in front.
+    engine::Transform& player = PlayerBehaviour::Instance()->transform();
+    const engine::Vector3 eyes = player.position() + engine::Vector3::Up();
+    const bool wallAhead = engine::Physics::Raycast(eyes, player.forward(), 5.0f);
+    if (wallAhead && now >= turnUntil) turnUntil = now + 0.4 + 0.1 * Roll(5);
+    Fingers::Rotate(now < turnUntil ? engine::Vector2{1.0f, 0.0f} : engine::Vector2{0.0f, 0.0f});
+    Fingers::Move({0.0f, 1.0f});
+
+    if (!sprinting && now >= nextSprint) {
+        sprinting = Fingers::Hold(HudControlNames::Sprint);
+        sprintUntil = now + 3.0;
+    } else if (sprinting && now >= sprintUntil) {
+        Fingers::Release(HudControlNames::Sprint);
+        sprinting = false;
+        nextSprint = now + 6.0 + Roll(6);
+    }
+
+    if (now >= nextAction) {
+        static constexpr std::array<const char*, 6> actions = {
+            HudControlNames::Attack, HudControlNames::Attack, HudControlNames::Attack,
+            HudControlNames::Combo,  HudControlNames::Roll,   HudControlNames::Jump};
+        Fingers::Press(actions[static_cast<std::size_t>(Roll(static_cast<int>(actions.size())))]);
+        nextAction = now + 0.8 + 0.2 * Roll(5);
+    }
+}
+
+} // namespace app

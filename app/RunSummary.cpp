@@ -1,0 +1,54 @@
+#include "app/RunSummary.h"
+
+#include <cstdio>
+
+#include "core/GlobalVariables.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+namespace {
+
+std::string Line(const char* label, const std::string& value) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "%-13s %s\n", label, value.c_str());
+    return buffer;
+}
+
+std::string Seconds(double s) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f s", s);
+    return buffer;
+}
+
+} // namespace
+
+RunSummary::RunSummary() {
+    // Every game over writes its line first; counting them needs no hook in the game.
+    sinkId = engine::Log::AddSink([this](const engine::LogLine& line) {
+        if (line.text.rfind("GAME OVER->", 0) == 0) ++gameOvers;
+    });
+}
+
+RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
+
+std::string RunSummary::Text(engine::Engine& engine) const {
+    const engine::Clock& clock = engine.clock();
+    std::string text = "\n== Gorvo Vigilon: headless run ==\n";
+    text += Line("scene:", std::to_string(engine.ActiveScene().buildIndex()) + " (" + engine.ActiveScene().name() + ")");
+    text += Line("time played:", Seconds(clock.time) + " of game time, " + std::to_string(clock.frameCount) + " frames");
+    text += Line("score:", std::to_string(GlobalVariables::Score) + " (best on this device " +
+                               std::to_string(engine::Prefs::GetInt("HPPoints", 0)) + ")");
+    text += Line("life:", std::to_string(GlobalVariables::Life) + " of " + std::to_string(GlobalVariables::MaxLife));
+    text += Line("evolution:", "stage " + std::to_string(GlobalVariables::CurrentEvolutionIndex));
+    text += Line("game overs:", std::to_string(gameOvers));
+    text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
+    text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
+    for (const engine::LogLine& line : engine::Log::Problems(10))
+        text += std::string("  ") + (line.level == engine::LogLevel::Error ? "error:   " : "warning: ") + line.text + "\n";
+    return text;
+}
+
+} // namespace app
