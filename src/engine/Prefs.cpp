@@ -11,7 +11,6 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <variant>
 
@@ -37,7 +36,6 @@ struct Store {
     std::optional<fs::path> file;
     std::map<std::string, Value> entries;
     bool dirty = false;
-    std::mutex mutex;
 };
 
 Store& TheStore() {
@@ -299,7 +297,7 @@ std::string WriteAtomically(const fs::path& file, const std::string& bytes) {
     return {};
 }
 
-void SaveLocked(Store& store) {
+void SaveNow(Store& store) {
     if (!store.file || !store.dirty) return;
     std::string failure = WriteAtomically(*store.file, Serialize(store.entries));
     if (!failure.empty()) {
@@ -309,8 +307,8 @@ void SaveLocked(Store& store) {
     store.dirty = false;
 }
 
-void CloseLocked(Store& store) {
-    SaveLocked(store);
+void CloseNow(Store& store) {
+    SaveNow(store);
     store.file.reset();
     store.entries.clear();
     store.dirty = false;
@@ -319,7 +317,6 @@ void CloseLocked(Store& store) {
 template <typename T>
 T Get(const std::string& key, const T& defaultValue) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     auto it = store.entries.find(key);
     if (it == store.entries.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
@@ -330,8 +327,7 @@ T Get(const std::string& key, const T& defaultValue) {
 
 void Prefs::Open(const std::filesystem::path& file) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    CloseLocked(store);
+    CloseNow(store);
     store.file = file;
     RemoveStaleTemporaries(file);
     Load(store, file);
@@ -339,19 +335,16 @@ void Prefs::Open(const std::filesystem::path& file) {
 
 void Prefs::Close() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    CloseLocked(store);
+    CloseNow(store);
 }
 
 void Prefs::Save() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    SaveLocked(store);
+    SaveNow(store);
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     Put(store, key, value);
 }
 
@@ -359,7 +352,6 @@ int Prefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(ke
 
 void Prefs::SetFloat(const std::string& key, float value) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     Put(store, key, value);
 }
 
@@ -367,7 +359,6 @@ float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get<f
 
 void Prefs::SetString(const std::string& key, std::string value) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     Put(store, key, std::move(value));
 }
 
@@ -377,19 +368,16 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 bool Prefs::HasKey(const std::string& key) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     return store.entries.count(key) > 0;
 }
 
 void Prefs::DeleteKey(const std::string& key) {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     if (store.entries.erase(key) > 0) store.dirty = true;
 }
 
 void Prefs::DeleteAll() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
     if (!store.entries.empty()) store.dirty = true;
     store.entries.clear();
 }
