@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/scenes/CityScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/TestYardScene.h"
 #include "content/templates/PlayerTemplates.h"
@@ -10,6 +11,7 @@ namespace content {
 void RegisterContent() {
     RegisterPlayerTemplates();
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
+    engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);
     engine::SceneRegistry::Register(TestYardScene, "TestYard", BuildTestYardScene);
 }
 

@@ -2,7 +2,11 @@
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "JsonMultiLanguage/UiTextMultiLanguage.h"
+#include "content/ContentRegistry.h"
+#include "content/ui/ControlWiring.h"
+#include "content/ui/LoadingScreen.h"
 #include "content/ui/MessagePanel.h"
+#include "core/LoadingScreenBarSystem.h"
 #include "core/PersistentConfiguration.h"
 #include "core/StartButtonManager.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +53,10 @@ void BuildMainMenuScene() {
     localized.textKey = "PLAY";
 
     BuildMessagePanel(canvas.transform());
+
+    // Starting goes through the loading screen into the city.
+    LoadingScreenBarSystem& loader = BuildLoadingScreen(canvas.transform());
+    WireEvent(manager.doOnMobileClick, Ref<Component>(static_cast<Component&>(loader)), "loadingScreen", CityScene);
 }
 
 } // namespace content

@@ -1,0 +1,72 @@
+#include "content/scenes/CityScene.h"
+
+#include <string>
+
+#include "JsonMultiLanguage/MultiLanguageController.h"
+#include "content/templates/PlayerTemplates.h"
+#include "content/ui/GameHud.h"
+#include "content/ui/MessagePanel.h"
+#include "core/GameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/SelectionService.h"
+#include "ui/GameUIManager.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+
+// A grid of blocks with streets between them and one street's width of road round the edge.
+constexpr int BlocksPerSide = 5;
+constexpr float BlockSize = 16.0f;
+constexpr float BlockHeight = 8.0f;
+constexpr float StreetWidth = 10.0f;
+constexpr float BlockPitch = BlockSize + StreetWidth;
+constexpr float HalfExtent = (BlocksPerSide * BlockSize + (BlocksPerSide + 1) * StreetWidth) / 2.0f;  // 70
+constexpr float WallHeight = 6.0f;
+
+void Scenery(const std::string& name, Vector3 centre, Vector3 size) {
+    GameObject& object = GameObject::Create(name);
+    object.SetTag("Scenery");
+    object.transform().SetPosition(centre);
+    object.AddComponent<BoxCollider>().size = size;
+}
+
+void BuildStreets() {
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>().size = {2.0f * HalfExtent + 20.0f, 1.0f, 2.0f * HalfExtent + 20.0f};
+
+    const float first = -(BlocksPerSide - 1) * BlockPitch / 2.0f;
+    for (int row = 0; row < BlocksPerSide; ++row)
+        for (int column = 0; column < BlocksPerSide; ++column)
+            Scenery("Block" + std::to_string(row) + std::to_string(column),
+                    {first + column * BlockPitch, BlockHeight / 2.0f, first + row * BlockPitch},
+                    {BlockSize, BlockHeight, BlockSize});
+
+    const float wallAt = HalfExtent + 0.5f;
+    const float length = 2.0f * HalfExtent + 2.0f;
+    Scenery("WallNorth", {0.0f, WallHeight / 2.0f, wallAt}, {length, WallHeight, 1.0f});
+    Scenery("WallSouth", {0.0f, WallHeight / 2.0f, -wallAt}, {length, WallHeight, 1.0f});
+    Scenery("WallEast", {wallAt, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, length});
+    Scenery("WallWest", {-wallAt, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, length});
+}
+
+} // namespace
+
+void BuildCityScene() {
+    GameObject::Create("EventSystem").AddComponent<SelectionService>();
+    GameObject::Create("MultiLanguageController").AddComponent<MultiLanguageController>();
+    GameObject::Create("GameController").AddComponent<GameController>();
+
+    BuildStreets();
+    SpawnPlayerWithCamera(CitySpawnPoint);
+
+    GameUIManager& hud = BuildGameHud();
+    BuildMessagePanel(hud.transform());
+}
+
+} // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+namespace content {
+
+// Where the player starts: the street crossing south-west of the centre block.
+inline constexpr engine::Vector3 CitySpawnPoint = {-13.0f, 0.0f, -13.0f};
+
+// Scene 1, the main game scene: the city's blocks and streets inside boundary walls, the
+// player with the camera rig, the rules, the localization, the message panel and the HUD.
+void BuildCityScene();
+
+} // namespace content
