@@ -1,7 +1,9 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 # SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-ARGS ?= --headless --autoplay --seconds 60
+# Without ARGS, `make run` opens the window when a display is there, else plays HEADLESS_ARGS.
+ARGS ?=
+HEADLESS_ARGS ?= --headless --autoplay --seconds 60
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
@@ -13,8 +15,12 @@ endif
 
 .PHONY: run test build deps configure bench clean
 
+# gorvo --window exits with 3 when no window can open (no display, no video system).
 run: build
-	$(BUILD_DIR)/app/gorvo $(ARGS)
+	@if [ -n "$(strip $(ARGS))" ]; then $(BUILD_DIR)/app/gorvo $(ARGS); \
+	elif [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/app/gorvo --window || { [ $$? -eq 3 ] && $(BUILD_DIR)/app/gorvo $(HEADLESS_ARGS); }; \
+	else $(BUILD_DIR)/app/gorvo $(HEADLESS_ARGS); fi
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

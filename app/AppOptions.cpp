@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
     return "Usage: gorvo [options]\n"
-           "Runs Gorvo Vigilon. Without a window the game runs headless: it loads scene 0 and runs the loop.\n"
+           "Runs Gorvo Vigilon. It opens a window when a display is there, else it runs headless.\n"
            "\n"
            "Options:\n"
            "  --frames N      stop after N frames (N >= 0)\n"
@@ -26,12 +26,18 @@ std::string UsageText() {
            "  --seed N        seed of the random source (default 0)\n"
            "  --data-dir DIR  the data folder (default $XDG_DATA_HOME/gorvo-vigilon,\n"
            "                  else ~/.local/share/gorvo-vigilon)\n"
-           "  --headless      run without a window (the default: there is no window view yet)\n"
+           "  --headless      run without a window\n"
+           "  --window        open the window (fails with exit code 3 when none can open)\n"
+           "  --screenshot FILE  write a PNG of the window at the end of the run\n"
+           "                  (needs --seconds or --frames; runs on the fixed frame delta)\n"
+           "  --fps           show the measured frame rate in a corner of the window\n"
            "  --play FILE     replay the timed touches of FILE (see README)\n"
            "  --autoplay      let the built-in player start the game and play it\n"
            "  --help          show this text\n"
            "\n"
-           "A headless run without --frames or --seconds runs at 60 frames a second until interrupted.\n";
+           "A headless run without --frames or --seconds runs at 60 frames a second until interrupted;\n"
+           "a window run lasts until the window is closed. In the window the mouse's left and right\n"
+           "buttons are two fingers on the on-screen controls, and Escape pauses.\n";
 }
 
 std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::string>& args) {
@@ -61,7 +67,15 @@ std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::strin
             if (!v || !ParseNumber(*v, seed)) return OptionsError{"--seed needs a whole number, 0 or more"};
             options.seed = seed;
         } else if (arg == "--headless") {
-            options.headless = true;
+            options.view = AppOptions::View::Headless;
+        } else if (arg == "--window") {
+            options.view = AppOptions::View::Window;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v || v->empty()) return OptionsError{"--screenshot needs a file"};
+            options.screenshot = *v;
+        } else if (arg == "--fps") {
+            options.showFrameRate = true;
         } else if (arg == "--play") {
             const std::string* v = value();
             if (!v || v->empty()) return OptionsError{"--play needs a touch file"};
@@ -77,6 +91,11 @@ std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::strin
         }
     }
     if (options.play && options.autoplay) return OptionsError{"--play and --autoplay cannot be used together"};
+    if (options.screenshot) {
+        if (options.view == AppOptions::View::Headless) return OptionsError{"--screenshot needs the window, not --headless"};
+        if (!options.frames && !options.seconds) return OptionsError{"--screenshot needs --seconds or --frames"};
+        options.view = AppOptions::View::Window;
+    }
     return options;
 }
 

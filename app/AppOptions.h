@@ -15,7 +15,12 @@ struct AppOptions {
     std::optional<double> seconds;            // --seconds S: stop after S seconds of game time
     std::uint64_t seed = 0;                   // --seed N: the random source's seed
     std::optional<std::filesystem::path> dataDir;  // --data-dir DIR
-    bool headless = true;                     // --headless: no window (the only view so far)
+    // --window forces the window, --headless runs without one; by default the window opens
+    // when a display is there.
+    enum class View { Auto, Headless, Window };
+    View view = View::Auto;
+    std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: a PNG of the window at the end
+    bool showFrameRate = false;               // --fps: the measured frame rate in a corner
     std::optional<std::filesystem::path> play;  // --play FILE: replay a touch file
     bool autoplay = false;                    // --autoplay: the built-in player plays
     bool help = false;                        // --help

@@ -8,6 +8,7 @@
 
 #include "app/InputDriver.h"
 #include "app/RunSummary.h"
+#include "app/window/WindowView.h"
 #include "content/ContentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -24,6 +25,8 @@ namespace app {
 namespace {
 
 constexpr const char* DocumentsFileName = "documents.sqlite";
+// What `gorvo --window` returns when no window can open, so that a caller can fall back.
+constexpr int NoWindowExitCode = 3;
 
 std::atomic<bool> interrupted{false};
 
@@ -43,6 +46,20 @@ int RunGame(const AppOptions& options) {
         driver = std::make_unique<ScriptedPlayer>(std::move(*script));
     } else if (options.autoplay) {
         driver = std::make_unique<AutoPlayer>(options.seed);
+    }
+
+    // The window opens before the data folder is touched: a run that cannot have it changes nothing.
+    std::unique_ptr<WindowView> view;
+    if (options.view == AppOptions::View::Window ||
+        (options.view == AppOptions::View::Auto && WindowView::DisplayAvailable())) {
+        WindowView::Settings settings;
+        settings.repeatable = options.screenshot.has_value();
+        settings.showFrameRate = options.showFrameRate;
+        view = WindowView::Open(settings, &error);
+        if (!view) {
+            std::fprintf(stderr, "gorvo: %s\n", error.c_str());
+            return NoWindowExitCode;
+        }
     }
 
     const std::filesystem::path dataDir = platform::DataFolder::Resolve(options.dataDir, &error);
@@ -67,6 +84,7 @@ int RunGame(const AppOptions& options) {
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
     content::RegisterContent();
 
+    int exitCode = 0;
     {
         RunSummary summary;
         engine::Engine engine;
@@ -75,27 +93,54 @@ int RunGame(const AppOptions& options) {
 
         std::signal(SIGINT, OnInterrupt);
         std::signal(SIGTERM, OnInterrupt);
+        if (view) {
+            // A screenshot run only needs its last picture; it shows twice a second of game time.
+            const bool everyFrame = !options.screenshot;
+            engine.SetDrawCallback([&view, &engine, everyFrame] {
+                if (everyFrame || engine.clock().frameCount % 30 == 0) view->Draw();
+            });
+        }
         const bool bounded = options.frames || options.seconds;
+        // A person in the window plays on real frame times; a replay or a screenshot run keeps
+        // the fixed delta, so that it repeats. Only a screenshot run goes as fast as it can.
+        const bool realTime = view && !options.play && !options.screenshot;
+        const bool paced = view ? !options.screenshot : !bounded;
         const double frameDelta = engine.options().frameDelta;
-        auto next = std::chrono::steady_clock::now();
+        const double pace = realTime ? 1.0 / view->RefreshRate() : frameDelta;
+        using Clock = std::chrono::steady_clock;
+        auto next = Clock::now();
+        auto last = next;
         while (!interrupted && !engine.QuitRequested()) {
+            if (view && !view->PumpEvents()) break;
             if (options.frames && static_cast<long long>(engine.clock().frameCount) >= *options.frames) break;
             if (options.seconds && engine.clock().time >= *options.seconds - 1e-9) break;
             // A run left paused for good still ends, once that much real time has passed.
             if (options.seconds && engine.clock().timeScale == 0.0f && engine.clock().realTime >= *options.seconds) break;
             if (driver) driver->BeforeFrame(engine);
-            engine.Frame();
-            if (!bounded) {
-                // An open-ended headless run keeps the frame rate instead of spinning.
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameDelta));
+            const auto now = Clock::now();
+            const double measured = std::chrono::duration<double>(now - last).count();
+            last = now;
+            if (realTime)
+                engine.Frame(engine.clock().frameCount == 0 ? frameDelta : measured);
+            else
+                engine.Frame();
+            if (view) view->CountFrame(engine.clock().frameCount == 1 ? frameDelta : measured);
+            if (paced) {
+                // Keeps the frame rate instead of spinning (the display's wait may already have).
+                next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));
+                if (next < Clock::now() - std::chrono::milliseconds(100)) next = Clock::now();
                 std::this_thread::sleep_until(next);
             }
+        }
+        if (view && options.screenshot && !view->SaveScreenshot(*options.screenshot, &error)) {
+            std::fprintf(stderr, "gorvo: %s\n", error.c_str());
+            exitCode = 1;
         }
         std::fputs(summary.Text(engine).c_str(), stdout);
     }
     engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);
-    return 0;
+    return exitCode;
 }
 
 } // namespace app

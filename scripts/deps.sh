@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libstb-dev libsqlite3-dev libsodium-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/SelectionService.h"
 
 namespace content {
@@ -19,11 +20,17 @@ void BuildTestYardScene() {
     GameObject& ground = GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
     ground.AddComponent<BoxCollider>().size = {80.0f, 1.0f, 80.0f};
+    MeshRenderer& groundLook = ground.AddComponent<MeshRenderer>();
+    groundLook.size = {80.0f, 1.0f, 80.0f};
+    groundLook.color = {0.35f, 0.45f, 0.30f};
 
     GameObject& wall = GameObject::Create("Wall");
     wall.SetTag("Scenery");
     wall.transform().SetPosition({0.0f, 2.0f, 12.0f});
     wall.AddComponent<BoxCollider>().size = {16.0f, 4.0f, 1.0f};
+    MeshRenderer& wallLook = wall.AddComponent<MeshRenderer>();
+    wallLook.size = {16.0f, 4.0f, 1.0f};
+    wallLook.color = {0.6f, 0.6f, 0.58f};
 
     SpawnPlayerWithCamera({0.0f, 0.0f, 0.0f});
     BuildGameHud();

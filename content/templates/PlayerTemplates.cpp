@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "input/InputActionsController.h"
 #include "player/PlayerActions.h"
 #include "player/PlayerAnimationEvents.h"
@@ -33,26 +34,37 @@ using namespace engine;
 
 constexpr int PlayerLayer = 11;
 
-// The four forms, in ladder order: model name and state machine.
-constexpr std::array<std::pair<const char*, const char*>, 4> Forms = {{
-    {"Normal", "Animators/GorvoNormal"},
-    {"InvertedJacket", "Animators/GorvoInvertedJacket"},
-    {"Pig", "Animators/GorvoPig"},
-    {"ArmorPig", "Animators/GorvoArmorPig"},
+// The four forms, in ladder order: model name, state machine and the colour the window draws.
+struct Form {
+    const char* name;
+    const char* controller;
+    Color color;
+};
+constexpr std::array<Form, 4> Forms = {{
+    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}},
+    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
+    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}},
+    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
 }};
+constexpr Color WeaponColor = {0.15f, 0.12f, 0.10f};
 
 std::shared_ptr<const AudioClip> Clip(const char* name) {
     return Resources::LoadAudioClip(std::string("Sounds/Player/") + name);
 }
 
 // A form's model: its state machine, its clip-event receiver and its weapon.
-Animator& BuildForm(GameObject& player, const char* name, const char* controller) {
+Animator& BuildForm(GameObject& player, const char* name, const char* controller, Color color) {
     GameObject& model = GameObject::Create(name, &player.transform());
     model.SetTag("Player");
     model.SetLayer(PlayerLayer);
     Animator& animator = model.AddComponent<Animator>();
     animator.SetController(AnimatorController::Load(controller));
     model.AddComponent<PlayerAnimationEvents>();
+    MeshRenderer& body = model.AddComponent<MeshRenderer>();
+    body.mesh = MeshRenderer::Mesh::Capsule;
+    body.size = {1.0f, 2.0f, 1.0f};
+    body.center = {0.0f, 1.0f, 0.0f};
+    body.color = color;
 
     GameObject& weapon = GameObject::Create("Weapon", &model.transform());
     weapon.SetLayer(PlayerLayer);
@@ -60,6 +72,9 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     BoxCollider& blade = weapon.AddComponent<BoxCollider>();
     blade.isTrigger = true;
     blade.size = {0.2f, 0.2f, 1.1f};
+    MeshRenderer& baton = weapon.AddComponent<MeshRenderer>();
+    baton.size = {0.12f, 0.12f, 1.1f};
+    baton.color = WeaponColor;
     return animator;
 }
 
@@ -93,8 +108,8 @@ GameObject& BuildPlayer() {
     sounds.attackAudioClips = {Clip("Swing1"), Clip("Swing2")};
 
     Animator* first = nullptr;
-    for (const auto& [name, controller] : Forms) {
-        Animator& animator = BuildForm(player, name, controller);
+    for (const Form& form : Forms) {
+        Animator& animator = BuildForm(player, form.name, form.controller, form.color);
         if (!first)
             first = &animator;
         else

@@ -1,0 +1,254 @@
+#include "app/window/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
+
+namespace app {
+
+namespace {
+
+using engine::MeshRenderer;
+using engine::Vector3;
+
+constexpr float FloorTolerance = 0.01f;
+
+struct Face {
+    Vector3 a, b, c;
+};
+
+int Tiles(float worldLength) {
+    return std::clamp(static_cast<int>(std::ceil(std::abs(worldLength) / SceneRenderer::TileSize)), 1, 64);
+}
+
+void AddQuad(std::vector<Face>& out, Vector3 origin, Vector3 u, Vector3 v, int nu, int nv) {
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) {
+            const Vector3 p00 = origin + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
+            const Vector3 p10 = origin + u * (static_cast<float>(i + 1) / nu) + v * (static_cast<float>(j) / nv);
+            const Vector3 p01 = origin + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j + 1) / nv);
+            const Vector3 p11 = origin + u * (static_cast<float>(i + 1) / nu) + v * (static_cast<float>(j + 1) / nv);
+            out.push_back({p00, p10, p11});
+            out.push_back({p00, p11, p01});
+        }
+}
+
+// Faces of the solid in its own sized frame, centred on the origin; `world` is its size in the
+// world, for the tiling.
+void BoxFaces(Vector3 s, Vector3 world, std::vector<Face>& out) {
+    const Vector3 h = s * 0.5f;
+    const Vector3 ux{s.x, 0.0f, 0.0f}, uy{0.0f, s.y, 0.0f}, uz{0.0f, 0.0f, s.z};
+    const int tx = Tiles(world.x), ty = Tiles(world.y), tz = Tiles(world.z);
+    for (float side : {1.0f, -1.0f}) {
+        AddQuad(out, {side * h.x, -h.y, -h.z}, uy, uz, ty, tz);
+        AddQuad(out, {-h.x, side * h.y, -h.z}, ux, uz, tx, tz);
+        AddQuad(out, {-h.x, -h.y, side * h.z}, ux, uy, tx, ty);
+    }
+}
+
+void PlaneFaces(Vector3 s, Vector3 world, std::vector<Face>& out) {
+    AddQuad(out, {-s.x / 2.0f, 0.0f, -s.z / 2.0f}, {s.x, 0.0f, 0.0f}, {0.0f, 0.0f, s.z}, Tiles(world.x), Tiles(world.z));
+}
+
+// A sphere, or a capsule: a sphere whose halves are pulled apart along y by a cylinder.
+void RoundFaces(Vector3 s, bool capsule, std::vector<Face>& out) {
+    constexpr int Segments = 16;
+    constexpr int Rings = 10;
+    const float rx = s.x / 2.0f, rz = s.z / 2.0f;
+    const float ry = capsule ? std::min(rx, rz) : s.y / 2.0f;
+    const float stretch = capsule ? std::max(0.0f, s.y / 2.0f - ry) : 0.0f;
+    struct Ring {
+        float theta, offset;
+    };
+    std::vector<Ring> rings;
+    for (int k = 0; k <= Rings / 2; ++k) rings.push_back({std::numbers::pi_v<float> * k / Rings, stretch});
+    for (int k = Rings / 2; k <= Rings; ++k) rings.push_back({std::numbers::pi_v<float> * k / Rings, -stretch});
+    auto point = [&](const Ring& ring, int segment) {
+        const float phi = 2.0f * std::numbers::pi_v<float> * segment / Segments;
+        const float across = std::sin(ring.theta);
+        return Vector3{across * std::cos(phi) * rx, std::cos(ring.theta) * ry + ring.offset, across * std::sin(phi) * rz};
+    };
+    for (std::size_t k = 0; k + 1 < rings.size(); ++k)
+        for (int segment = 0; segment < Segments; ++segment) {
+            const Vector3 p00 = point(rings[k], segment), p01 = point(rings[k], segment + 1);
+            const Vector3 p10 = point(rings[k + 1], segment), p11 = point(rings[k + 1], segment + 1);
+            out.push_back({p00, p10, p11});
+            out.push_back({p00, p11, p01});
+        }
+}
+
+Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+class Painter {
+public:
+    Painter(const engine::Camera& camera, int width, int height)
+        : eye(camera.transform().position()),
+          toView(engine::Quaternion::Inverse(camera.transform().rotation())),
+          nearPlane(std::max(camera.nearClipPlane, 1e-3f)),
+          farPlane(camera.farClipPlane),
+          w(static_cast<float>(width)),
+          h(static_cast<float>(height)) {
+        const float halfFov = std::clamp(camera.fieldOfView, 1.0f, 179.0f) * std::numbers::pi_v<float> / 360.0f;
+        focal = 1.0f / std::tan(halfFov);
+        aspect = h > 0.0f ? w / h : 1.0f;
+    }
+
+    void Add(const MeshRenderer& renderer) {
+        const engine::Transform& transform = renderer.transform();
+        const Vector3 world = Abs(Vector3::Scale(renderer.size, transform.lossyScale()));
+        faces.clear();
+        switch (renderer.mesh) {
+        case MeshRenderer::Mesh::Box: BoxFaces(renderer.size, world, faces); break;
+        case MeshRenderer::Mesh::Plane: PlaneFaces(renderer.size, world, faces); break;
+        case MeshRenderer::Mesh::Sphere: RoundFaces(renderer.size, false, faces); break;
+        case MeshRenderer::Mesh::Capsule: RoundFaces(renderer.size, true, faces); break;
+        }
+        const bool twoSided = renderer.mesh == MeshRenderer::Mesh::Plane;
+        const Vector3 middle = transform.TransformPoint(renderer.center);
+        for (const Face& face : faces)
+            AddFace(transform.TransformPoint(renderer.center + face.a), transform.TransformPoint(renderer.center + face.b),
+                    transform.TransformPoint(renderer.center + face.c), middle, twoSided, renderer.color);
+    }
+
+    // Far to near, except that the floor goes first: the lowest upward faces can hide nothing
+    // above them, while depth order alone lets floor under a building paint over its walls.
+    std::vector<SceneRenderer::Triangle> Sorted() {
+        float lowest = std::numeric_limits<float>::infinity();
+        for (float height : upHeights) lowest = std::min(lowest, height);
+        std::vector<std::size_t> order(out.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto floor = [&](std::size_t i) { return upHeights[i] <= lowest + FloorTolerance; };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+            if (floor(x) != floor(y)) return floor(x);
+            return out[x].depth > out[y].depth;
+        });
+        std::vector<SceneRenderer::Triangle> sorted;
+        sorted.reserve(out.size());
+        for (std::size_t i : order) sorted.push_back(out[i]);
+        return sorted;
+    }
+
+private:
+    void AddFace(Vector3 a, Vector3 b, Vector3 c, Vector3 middle, bool twoSided, engine::Color color) {
+        Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+        if (normal.SqrMagnitude() == 0.0f) return;
+        const Vector3 centroid = (a + b + c) * (1.0f / 3.0f);
+        const bool facesCamera = Vector3::Dot(normal, eye - centroid) > 0.0f;
+        if (twoSided) {
+            if (!facesCamera) normal = normal * -1.0f;
+        } else {
+            // The solids are convex: outward is away from their middle.
+            if (Vector3::Dot(normal, centroid - middle) < 0.0f) normal = normal * -1.0f;
+            if (Vector3::Dot(normal, eye - centroid) <= 0.0f) return;
+        }
+        const float lambert = std::max(0.0f, Vector3::Dot(normal, LightTowards()));
+        const float light = SceneRenderer::Ambient + (1.0f - SceneRenderer::Ambient) * lambert;
+        const std::array<std::uint8_t, 4> rgba{Channel(color.r * light), Channel(color.g * light),
+                                               Channel(color.b * light), Channel(color.a)};
+        if (rgba[3] == 0) return;
+
+        // Clip against the near plane (one Sutherland-Hodgman pass), then fan the polygon.
+        const Vector3 in[3] = {ToView(a), ToView(b), ToView(c)};
+        if (in[0].z > farPlane && in[1].z > farPlane && in[2].z > farPlane) return;
+        Vector3 poly[4];
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 p = in[i], q = in[(i + 1) % 3];
+            const bool pIn = p.z >= nearPlane, qIn = q.z >= nearPlane;
+            if (pIn) poly[count++] = p;
+            if (pIn != qIn) {
+                const float t = (nearPlane - p.z) / (q.z - p.z);
+                poly[count++] = p + (q - p) * t;
+            }
+        }
+        if (count < 3) return;
+        SceneRenderer::Corner corners[4];
+        float depth = 0.0f;
+        bool left = true, right = true, above = true, below = true;
+        for (int i = 0; i < count; ++i) {
+            corners[i] = Project(poly[i]);
+            depth += poly[i].z;
+            left = left && corners[i].x < 0.0f;
+            right = right && corners[i].x > w;
+            above = above && corners[i].y < 0.0f;
+            below = below && corners[i].y > h;
+        }
+        if (left || right || above || below) return;
+        depth /= static_cast<float>(count);
+        const float upHeight = normal.y > 0.999f ? centroid.y : std::numeric_limits<float>::infinity();
+        for (int i = 1; i + 1 < count; ++i) {
+            out.push_back({{corners[0], corners[i], corners[i + 1]}, rgba, depth});
+            upHeights.push_back(upHeight);
+        }
+    }
+
+    static Vector3 LightTowards() { return (SceneRenderer::LightDirection * -1.0f).Normalized(); }
+    Vector3 ToView(Vector3 world) const { return toView * (world - eye); }
+    SceneRenderer::Corner Project(Vector3 v) const {
+        const float x = v.x * focal / (aspect * v.z);
+        const float y = v.y * focal / v.z;
+        return {(x + 1.0f) * 0.5f * w, (1.0f - y) * 0.5f * h};
+    }
+
+    Vector3 eye;
+    engine::Quaternion toView;
+    float nearPlane, farPlane, w, h;
+    float focal = 1.0f, aspect = 1.0f;
+    std::vector<Face> faces;
+    std::vector<SceneRenderer::Triangle> out;
+    std::vector<float> upHeights;  // per triangle: its height when it faces up, else infinity
+};
+
+} // namespace
+
+std::vector<SceneRenderer::Triangle> SceneRenderer::Paint(const engine::Camera& camera, int width, int height) {
+    Painter painter(camera, width, height);
+    for (MeshRenderer* renderer : engine::Engine::Current().FindAll<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled()) painter.Add(*renderer);
+    return painter.Sorted();
+}
+
+void SceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Color clear = camera ? Sky : Backdrop;
+    SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer);
+    if (!camera) return;
+    // Opaque runs draw without blending, which is much cheaper on the software renderer.
+    std::vector<SDL_Vertex> run;
+    bool runOpaque = true;
+    auto flush = [&] {
+        if (run.empty()) return;
+        SDL_SetRenderDrawBlendMode(renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, run.data(), static_cast<int>(run.size()), nullptr, 0);
+        run.clear();
+    };
+    for (const Triangle& triangle : Paint(*camera, width, height)) {
+        const bool opaque = triangle.rgba[3] == 255;
+        if (opaque != runOpaque) {
+            flush();
+            runOpaque = opaque;
+        }
+        for (const Corner& corner : triangle.corners)
+            run.push_back({{corner.x, corner.y},
+                           {triangle.rgba[0], triangle.rgba[1], triangle.rgba[2], triangle.rgba[3]},
+                           {0.0f, 0.0f}});
+    }
+    flush();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+} // namespace app

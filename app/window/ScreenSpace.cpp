@@ -1,0 +1,31 @@
+#include "app/window/ScreenSpace.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace app {
+
+float ScreenSpace::Scale() const {
+    return pixelHeight > 0 ? static_cast<float>(pixelHeight) / ReferenceHeight : 1.0f;
+}
+
+engine::Vector2 ScreenSpace::Size() const {
+    return {static_cast<float>(pixelWidth) / Scale(), ReferenceHeight};
+}
+
+engine::Vector2 ScreenSpace::FromPixels(float x, float y) const {
+    return {x / Scale(), (static_cast<float>(pixelHeight) - y) / Scale()};
+}
+
+engine::Vector2 ScreenSpace::ToPixels(engine::Vector2 screen) const {
+    return {screen.x * Scale(), static_cast<float>(pixelHeight) - screen.y * Scale()};
+}
+
+ScreenSpace::Rect ScreenSpace::WidgetRect(const engine::Graphic& widget) const {
+    const engine::Vector2 screen = Size();
+    const engine::Vector2 centre{widget.anchor.x * screen.x + widget.anchoredPosition.x,
+                                 widget.anchor.y * screen.y + widget.anchoredPosition.y};
+    const engine::Vector2 half{widget.size.x / 2.0f, widget.size.y / 2.0f};
+    return {{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}};
+}
+
+} // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/window/HudRenderer.h"
+#include "app/window/PointerInput.h"
+#include "app/window/ScreenSpace.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace app {
+
+// The desktop window a person plays in: each frame of the loop draws the scene from the main
+// camera and the HUD over it, and the mouse or a touch screen act as the fingers on the HUD.
+// The left mouse button is one finger, the right button a second one; Escape presses the
+// pause button. No key moves the player.
+class WindowView {
+public:
+    struct Settings {
+        int width = 1280;
+        int height = 720;
+        // Software drawing, no wait for the display: a screenshot run repeats to the pixel.
+        bool repeatable = false;
+        bool showFrameRate = false;
+        std::filesystem::path font = HudRenderer::DefaultFont;
+    };
+
+    // Whether a window can open here: a display is named ($DISPLAY or $WAYLAND_DISPLAY) and
+    // the video system starts.
+    static bool DisplayAvailable();
+    // Null, with *error set, when no window can be opened.
+    static std::unique_ptr<WindowView> Open(const Settings& settings, std::string* error);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    // Hands the waiting events to the HUD. False once the window has been closed.
+    bool PumpEvents();
+    // One picture of the current state, shown in the window.
+    void Draw();
+    // Draws the current state once more and writes it to a PNG file.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error);
+    // Feeds the frame-rate corner with the real length of a frame.
+    void CountFrame(double realSeconds);
+    // The display's refresh rate, 60 when it does not tell.
+    int RefreshRate() const;
+
+    const ScreenSpace& space() const { return screen; }
+
+private:
+    WindowView() = default;
+    void Handle(const SDL_Event& event);
+    void Render();
+    void RefreshSize();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<HudRenderer> hud;
+    PointerInput pointers;
+    ScreenSpace screen;
+    bool showFrameRate = false;
+    bool closed = false;
+    double frameSeconds = 0.0;
+    int framesCounted = 0;
+    std::string frameRateText;
+};
+
+} // namespace app

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/window/SceneRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+using Triangles = std::vector<app::SceneRenderer::Triangle>;
+
+class ScenePaint : public ::testing::Test {
+protected:
+    Engine engine;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        GameObject& eye = GameObject::Create("Camera");
+        eye.transform().SetPosition({0.0f, 0.0f, -5.0f});  // looking along +z
+        camera = &eye.AddComponent<Camera>();
+        camera->isMain = true;
+    }
+    static MeshRenderer& Solid(Vector3 at, Vector3 size, Color color, MeshRenderer::Mesh mesh = MeshRenderer::Mesh::Box) {
+        MeshRenderer& renderer = GameObject::Create("Solid").AddComponent<MeshRenderer>();
+        renderer.transform().SetPosition(at);
+        renderer.size = size;
+        renderer.color = color;
+        renderer.mesh = mesh;
+        return renderer;
+    }
+    Triangles Paint() const { return app::SceneRenderer::Paint(*camera, 800, 600); }
+    static bool IsColour(const app::SceneRenderer::Triangle& t, Color c) {
+        // Lighting only darkens: the strongest channel tells the colour apart.
+        return (c.r > 0.5f) == (t.rgba[0] > 0) && (c.g > 0.5f) == (t.rgba[1] > 0) && (c.b > 0.5f) == (t.rgba[2] > 0);
+    }
+};
+
+TEST_F(ScenePaint, OnlyFacesTowardTheCameraAreDrawnTiledByFourUnits) {
+    const struct {
+        Vector3 size;
+        std::size_t triangles;
+    } cases[] = {
+        {{1.0f, 1.0f, 1.0f}, 2},  // the front face alone
+        {{8.0f, 1.0f, 1.0f}, 4},  // two tiles across
+        {{8.0f, 8.0f, 1.0f}, 8},  // two by two
+    };
+    for (const auto& c : cases) {
+        MeshRenderer& box = Solid({0.0f, 0.0f, 10.0f}, c.size, Color::Red());
+        const Triangles triangles = Paint();
+        EXPECT_EQ(triangles.size(), c.triangles);
+        for (const auto& t : triangles)
+            for (const auto& corner : t.corners) {
+                EXPECT_GT(corner.x, 0.0f);
+                EXPECT_LT(corner.x, 800.0f);
+                EXPECT_GT(corner.y, 0.0f);
+                EXPECT_LT(corner.y, 600.0f);
+            }
+        Engine::Current().Destroy(box.gameObject());
+        engine.Frame();
+    }
+}
+
+TEST_F(ScenePaint, HiddenAndUnseenSolidsAreNotDrawn) {
+    Solid({0.0f, 0.0f, -20.0f}, Vector3::One(), Color::Red());                         // behind the camera
+    Solid({0.0f, 0.0f, 2000.0f}, Vector3::One(), Color::Red());                        // past the far plane
+    Solid({0.0f, 0.0f, 10.0f}, Vector3::One(), Color::Red()).SetEnabled(false);        // switched off
+    Solid({0.0f, 0.0f, 10.0f}, Vector3::One(), Color::Red()).gameObject().SetActive(false);
+    Solid({0.0f, 0.0f, 10.0f}, Vector3::One(), Color::Clear());                        // see-through
+    EXPECT_TRUE(Paint().empty());
+}
+
+TEST_F(ScenePaint, AFloorRunningUnderTheCameraIsClippedAtTheNearPlane) {
+    Solid({0.0f, -1.0f, -5.0f}, {40.0f, 0.0f, 40.0f}, Color::Green(), MeshRenderer::Mesh::Plane);
+    const Triangles triangles = Paint();
+    ASSERT_FALSE(triangles.empty());
+    for (const auto& t : triangles) {
+        EXPECT_GE(t.depth, camera->nearClipPlane - 1e-4f);
+        for (const auto& corner : t.corners) {
+            EXPECT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
+            EXPECT_GE(corner.y, 300.0f - 1e-3f) << "the floor shows above the horizon";
+        }
+    }
+}
+
+TEST_F(ScenePaint, FarSolidsComeFirstAndTheFloorBeforeAll) {
+    Solid({0.0f, 0.0f, 30.0f}, {6.0f, 6.0f, 6.0f}, Color::Red());
+    Solid({0.0f, 0.0f, 5.0f}, {2.0f, 2.0f, 2.0f}, Color::Blue(), MeshRenderer::Mesh::Sphere);
+    Solid({0.0f, -3.0f, 10.0f}, {60.0f, 0.0f, 60.0f}, Color::Green(), MeshRenderer::Mesh::Plane);  // under both
+    const Triangles triangles = Paint();
+    std::size_t lastFloor = 0, firstRed = triangles.size(), lastRed = 0, firstBlue = triangles.size();
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (IsColour(triangles[i], Color::Green())) lastFloor = i;
+        if (IsColour(triangles[i], Color::Red())) firstRed = std::min(firstRed, i), lastRed = i;
+        if (IsColour(triangles[i], Color::Blue())) firstBlue = std::min(firstBlue, i);
+    }
+    ASSERT_LT(firstRed, triangles.size());
+    ASSERT_LT(firstBlue, triangles.size());
+    EXPECT_LT(lastFloor, firstRed);
+    EXPECT_LT(lastRed, firstBlue);
+    for (std::size_t i = firstRed + 1; i < triangles.size(); ++i) EXPECT_GE(triangles[i - 1].depth, triangles[i].depth);
+}
+
+TEST_F(ScenePaint, FacesTowardTheLightAreBrighter) {
+    // From above and behind: the lit top and the front turned from the light both show.
+    camera->transform().SetPosition({0.0f, 10.0f, -5.0f});
+    camera->transform().LookAt({0.0f, 0.0f, 10.0f});
+    Solid({0.0f, 0.0f, 10.0f}, {2.0f, 2.0f, 2.0f}, Color::White());
+    int brightest = 0, darkest = 255;
+    for (const auto& t : Paint()) {
+        brightest = std::max<int>(brightest, t.rgba[0]);
+        darkest = std::min<int>(darkest, t.rgba[0]);
+    }
+    EXPECT_GT(brightest, darkest + 40);
+    EXPECT_GE(darkest, static_cast<int>(app::SceneRenderer::Ambient * 255.0f) - 1) << "the ambient light is missing";
+}
+
+} // namespace
