@@ -1,4 +1,7 @@
 #include "app/window/WindowView.h"
+#include "engine/rendering/Screen.h"
+
+#include <algorithm>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -58,6 +61,7 @@ std::unique_ptr<WindowView> WindowView::Open(const Settings& settings, std::stri
     view->hud = HudRenderer::Open(view->renderer, settings.font, &fontError);
     if (!view->hud) return fail(fontError);
     view->showFrameRate = settings.showFrameRate;
+    view->ListResolutions();
     view->RefreshSize();
     return view;
 }
@@ -77,6 +81,21 @@ void WindowView::RefreshSize() {
         screen.pixelWidth = w;
         screen.pixelHeight = h;
     }
+    SDL_GetWindowSize(window, &w, &h);
+    engine::Screen::SetCurrent({w, h});
+}
+
+void WindowView::ListResolutions() {
+    // The display's sizes, largest first, each once.
+    std::vector<engine::Resolution> sizes;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    for (int i = 0, n = display >= 0 ? SDL_GetNumDisplayModes(display) : 0; i < n; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        engine::Resolution size{mode.w, mode.h};
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
+    if (!sizes.empty()) engine::Screen::SetAvailable(std::move(sizes));
 }
 
 int WindowView::RefreshRate() const {
@@ -87,6 +106,10 @@ int WindowView::RefreshRate() const {
 }
 
 bool WindowView::PumpEvents() {
+    if (auto request = engine::Screen::TakeRequest()) {
+        SDL_SetWindowSize(window, request->width, request->height);
+        RefreshSize();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     return !closed;

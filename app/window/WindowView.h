@@ -56,6 +56,7 @@ private:
     void Handle(const SDL_Event& event);
     void Render();
     void RefreshSize();
+    void ListResolutions();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

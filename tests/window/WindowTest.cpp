@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/rendering/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "player/PlayerBehaviour.h"
@@ -325,3 +326,14 @@ TEST_F(WindowPlay, PausingStopsThePhysicsSteps) {
 }
 
 } // namespace
+
+TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
+    engine.LoadScene(content::MainMenuScene);
+    Frames(2);
+    EXPECT_FALSE(Screen::Resolutions().empty());
+    Screen::SetResolution(800, 600);  // what the options' resolution choice does
+    Frames(2);
+    EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));
+    EXPECT_EQ(view->space().pixelWidth, 800);
+    EXPECT_EQ(view->space().pixelHeight, 600);
+}

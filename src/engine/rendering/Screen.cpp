@@ -1,0 +1,22 @@
+#include "engine/rendering/Screen.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void Screen::SetResolution(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("A screen resolution needs a positive width and height");
+        return;
+    }
+    current = {width, height};
+    requested = current;
+}
+
+std::optional<Resolution> Screen::TakeRequest() {
+    auto request = requested;
+    requested.reset();
+    return request;
+}
+
+} // namespace engine
