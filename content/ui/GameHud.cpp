@@ -151,7 +151,7 @@ void BuildRunDisplay(GameUIManager& hud, Transform& canvas) {
     hud.evolutionBar = Ref<Image>(evolutionBar);
 
     LocalizedLabel(canvas, "ScoreCaption", "HUD_SCORE", {0.74f, 0.95f}, {220.0f, 50.0f}, 30, Text::Alignment::Right);
-    hud.scoreText = Ref<Text>(Label(canvas, "ScoreText", {0.85f, 0.95f}, {220.0f, 50.0f}, 34, Text::Alignment::Left));
+    hud.scoreText = Ref<Text>(Label(canvas, "ScoreText", {0.86f, 0.95f}, {220.0f, 50.0f}, 34, Text::Alignment::Left));
 }
 
 // The quest and mini-game panels share the top centre; one shows at a time.
