@@ -124,6 +124,7 @@ int RunGame(const AppOptions& options) {
                 engine.Frame(engine.clock().frameCount == 0 ? frameDelta : measured);
             else
                 engine.Frame();
+            summary.Observe(engine);
             if (view) view->CountFrame(engine.clock().frameCount == 1 ? frameDelta : measured);
             if (paced) {
                 // Keeps the frame rate instead of spinning (the display's wait may already have).

@@ -1,11 +1,13 @@
 #include "app/InputDriver.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/Fingers.h"
 #include "app/HudControlNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "enemies/AiBase.h"
 #include "engine/physics/Physics.h"
 #include "player/PlayerBehaviour.h"
 #include "ui/GameUIManager.h"
@@ -24,6 +26,20 @@ void ScriptedPlayer::BeforeFrame(engine::Engine& engine) {
         case Touch::Kind::Release: Fingers::Release(touch.control); break;
         }
     }
+}
+
+AutoPlayer::Target AutoPlayer::NearestEnemy(const engine::Transform& player) {
+    Target nearest;
+    for (AiBase* enemy : engine::Engine::Current().FindAll<AiBase>()) {
+        if (enemy->Attributes().IsDead) continue;
+        engine::Vector3 to = enemy->transform().position() - player.position();
+        to.y = 0.0f;
+        const float distance = to.Magnitude();
+        if (distance >= nearest.distance) continue;
+        nearest.distance = distance;
+        nearest.angle = engine::Vector3::SignedAngle(player.forward(), to, engine::Vector3::Up());
+    }
+    return nearest;
 }
 
 void AutoPlayer::BeforeFrame(engine::Engine& engine) {
@@ -51,13 +67,20 @@ void AutoPlayer::PlayInGame(double now) {
         return;
     }
 
-    // Walk ahead; turn while a wall stands close in front.
+    // Walk ahead toward the nearest enemy in sight; turn while a wall stands close in front.
     engine::Transform& player = PlayerBehaviour::Instance()->transform();
     const engine::Vector3 eyes = player.position() + engine::Vector3::Up();
     const bool wallAhead = engine::Physics::Raycast(eyes, player.forward(), 5.0f);
     if (wallAhead && now >= turnUntil) turnUntil = now + 0.4 + 0.1 * Roll(5);
-    Fingers::Rotate(now < turnUntil ? engine::Vector2{1.0f, 0.0f} : engine::Vector2{0.0f, 0.0f});
-    Fingers::Move({0.0f, 1.0f});
+    float turn = now < turnUntil ? 1.0f : 0.0f;
+    const Target target = NearestEnemy(player);
+    if (turn == 0.0f && target.distance < 25.0f && std::abs(target.angle) > 15.0f) turn = target.angle > 0 ? 0.6f : -0.6f;
+    Fingers::Rotate({turn, 0.0f});
+    Fingers::Move({0.0f, target.distance < 1.8f ? 0.0f : 1.0f});
+    if (target.distance < 3.0f && now >= nextAction) {
+        Fingers::Press(HudControlNames::Attack);
+        nextAction = now + 0.5 + 0.1 * Roll(4);
+    }
 
     if (!sprinting && now >= nextSprint) {
         sprinting = Fingers::Hold(HudControlNames::Sprint);

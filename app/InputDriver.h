@@ -9,7 +9,8 @@
 
 namespace engine {
 class Engine;
-}
+class Transform;
+} // namespace engine
 
 namespace app {
 
@@ -32,13 +33,19 @@ private:
 };
 
 // A simple built-in player: starts the game from the menu, walks the streets turning away
-// from walls, sprints now and then, presses the action buttons, and restarts after a game over.
+// from walls and toward the nearest enemy, fights it, sprints now and then, presses the action
+// buttons, and restarts after a game over.
 class AutoPlayer final : public InputDriver {
 public:
     explicit AutoPlayer(std::uint64_t seed) : random(seed ^ 0x9e3779b97f4a7c15ull) {}
     void BeforeFrame(engine::Engine& engine) override;
 
 private:
+    struct Target {
+        float distance = 1e9f;
+        float angle = 0.0f;  // degrees from the player's facing, positive to the right
+    };
+    static Target NearestEnemy(const engine::Transform& player);
     void PlayInMenu(double now);
     void PlayInGame(double now);
     int Roll(int sides) { return static_cast<int>(random() % static_cast<std::uint64_t>(sides)); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GlobalVariables.h"
+#include "enemies/AiBase.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/core/Engine.h"
@@ -34,9 +35,32 @@ RunSummary::RunSummary() {
 
 RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
+void RunSummary::Observe(engine::Engine& engine) {
+    // Bodies go away a few seconds after their death; forget them once they have.
+    std::erase_if(watched, [&](const Watched& w) {
+        if (w.enemy) return false;
+        watchedAddresses.erase(w.address);
+        return true;
+    });
+    for (AiBase* enemy : engine.FindAll<AiBase>(true)) {
+        if (watchedAddresses.insert(enemy).second) {
+            watched.push_back({engine::Ref<AiBase>(enemy), enemy, false});
+            ++enemiesSpawned;
+        }
+    }
+    for (Watched& w : watched) {
+        // A kill is a death by damage; an enemy left far behind also dies, with life to spare.
+        const AIAttributes& attributes = w.enemy->Attributes();
+        if (!w.killed && attributes.IsDead && attributes.Life <= 0) {
+            w.killed = true;
+            ++enemiesKilled;
+        }
+    }
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
-    std::string text = "\n== Gorvo Vigilon: headless run ==\n";
+    std::string text = "\n== Gorvo Vigilon: run summary ==\n";
     text += Line("scene:", std::to_string(engine.ActiveScene().buildIndex()) + " (" + engine.ActiveScene().name() + ")");
     text += Line("time played:", Seconds(clock.time) + " of game time, " + std::to_string(clock.frameCount) + " frames");
     text += Line("score:", std::to_string(GlobalVariables::Score) + " (best on this device " +
@@ -44,6 +68,7 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("life:", std::to_string(GlobalVariables::Life) + " of " + std::to_string(GlobalVariables::MaxLife));
     text += Line("evolution:", "stage " + std::to_string(GlobalVariables::CurrentEvolutionIndex));
     text += Line("game overs:", std::to_string(gameOvers));
+    text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class AiBase;
 
 namespace engine {
 class Engine;
@@ -17,11 +23,24 @@ public:
     RunSummary& operator=(const RunSummary&) = delete;
 
     int GameOvers() const { return gameOvers; }
+    int EnemiesSpawned() const { return enemiesSpawned; }
+    int EnemiesKilled() const { return enemiesKilled; }
+    // Called after every frame: notes the crowd enemies that appeared and those that were killed.
+    void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
 
 private:
+    struct Watched {
+        engine::Ref<AiBase> enemy;
+        const AiBase* address;
+        bool killed;
+    };
     int gameOvers = 0;
+    int enemiesSpawned = 0;
+    int enemiesKilled = 0;
+    std::vector<Watched> watched;
+    std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;
 };
 
