@@ -2,13 +2,19 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
+#include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/MessagePanel.h"
 #include "core/GameController.h"
+#include "enemies/AIPathToFollow.h"
+#include "enemies/AiBase.h"
+#include "enemies/EnemiesSpawn.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -70,6 +76,68 @@ void BuildStreets() {
     Scenery("WallWest", {-wallAt, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, length}, WallColor);
 }
 
+// The crowd's spawn paths. Streets run along x or z = +-13 and +-39 between the blocks and
+// +-65 round the edge; every route keeps to them (the crowd walks straight lines), and its
+// escape point lies at the end of one of its streets.
+struct CrowdPath {
+    Vector3 origin;
+    std::vector<Vector3> route;
+    Vector3 escape;
+};
+const std::vector<CrowdPath>& CrowdPaths() {
+    static const std::vector<CrowdPath> paths = {
+        {{-26, 0, -13}, {{-39, 0, -13}, {-26, 0, -13}, {-13, 0, -13}, {0, 0, -13}}, {-65, 0, -13}},
+        {{-13, 0, -26}, {{-13, 0, -39}, {-13, 0, -26}, {-13, 0, 0}, {-13, 0, 13}}, {-13, 0, -65}},
+        {{0, 0, -13}, {{13, 0, -13}, {26, 0, -13}, {39, 0, -13}}, {65, 0, -13}},
+        {{-13, 0, 0}, {{-13, 0, 13}, {-13, 0, 26}, {-13, 0, 39}}, {-13, 0, 65}},
+        {{-26, 0, 13}, {{-39, 0, 13}, {-39, 0, -13}, {-13, 0, -13}, {-13, 0, 13}}, {-65, 0, 13}},
+        {{-39, 0, -26}, {{-39, 0, -39}, {-39, 0, -26}, {-39, 0, 0}}, {-39, 0, -65}},
+        {{-26, 0, -39}, {{-39, 0, -39}, {-13, 0, -39}, {13, 0, -39}}, {-65, 0, -39}},
+        {{13, 0, 0}, {{13, 0, -13}, {13, 0, 13}, {13, 0, 39}}, {13, 0, 65}},
+        {{0, 0, 13}, {{-13, 0, 13}, {13, 0, 13}, {39, 0, 13}}, {65, 0, 13}},
+        {{-65, 0, -26}, {{-65, 0, -39}, {-65, 0, -13}, {-65, 0, 13}}, {-65, 0, -65}},
+        {{-26, 0, -65}, {{-39, 0, -65}, {-13, 0, -65}, {13, 0, -65}}, {-65, 0, -65}},
+        {{26, 0, 13}, {{13, 0, 13}, {39, 0, 13}, {39, 0, -13}, {13, 0, -13}}, {65, 0, 13}},
+        {{-39, 0, 39}, {{-65, 0, 39}, {-39, 0, 39}, {-13, 0, 39}, {13, 0, 39}}, {-65, 0, 39}},
+        {{39, 0, -26}, {{39, 0, -39}, {39, 0, -13}, {39, 0, 13}}, {39, 0, -65}},
+        {{26, 0, -39}, {{13, 0, -39}, {39, 0, -39}, {65, 0, -39}}, {65, 0, -39}},
+    };
+    return paths;
+}
+constexpr int PathCapacity = 3;
+
+void BuildCrowd(Transform* reference) {
+    GameObject& parent = GameObject::Create("EnemiesParent");
+    GameObject& paths = GameObject::Create("SpawnPaths");
+    EnemiesSpawn& spawner = GameObject::Create("EnemiesSpawn").AddComponent<EnemiesSpawn>();
+    spawner.spawnReferenceTransform = reference ? Ref<Transform>(*reference) : Ref<Transform>();
+    spawner.enemyParent = Ref<Transform>(parent.transform());
+
+    for (const char* path : CrowdTemplates) {
+        const Template recipe = Template::Find(path);
+        spawner.enemies.push_back(recipe);
+        spawner.enemiesSpawnInformation.emplace_back(recipe, static_cast<::ObjectType>(spawner.enemies.size() - 1));
+    }
+
+    int number = 0;
+    for (const CrowdPath& data : CrowdPaths()) {
+        const std::string name = "SpawnPath" + std::to_string(number++);
+        GameObject& object = GameObject::Create(name, &paths.transform());
+        object.transform().SetPosition(data.origin);
+        AIPathToFollow& path = object.AddComponent<AIPathToFollow>();
+        path.capacity = PathCapacity;
+        for (Vector3 at : data.route) {
+            GameObject& point = GameObject::Create("Path Point", &object.transform());
+            point.transform().SetPosition(at);
+            path.PathPoints().emplace_back(point.transform());
+        }
+        GameObject& escape = GameObject::Create(name + "Escape", &paths.transform());
+        escape.transform().SetPosition(data.escape);
+        path.SetEscapeTransform(escape.transform());
+        spawner.spawnPoints.emplace_back(path);
+    }
+}
+
 } // namespace
 
 void BuildCityScene() {
@@ -78,7 +146,8 @@ void BuildCityScene() {
     GameObject::Create("GameController").AddComponent<GameController>();
 
     BuildStreets();
-    SpawnPlayerWithCamera(CitySpawnPoint);
+    GameObject* player = SpawnPlayerWithCamera(CitySpawnPoint);
+    BuildCrowd(player ? &player->transform() : nullptr);
 
     GameUIManager& hud = BuildGameHud();
     BuildMessagePanel(hud.transform());

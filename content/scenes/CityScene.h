@@ -8,7 +8,8 @@ namespace content {
 inline constexpr engine::Vector3 CitySpawnPoint = {-13.0f, 0.0f, -13.0f};
 
 // Scene 1, the main game scene: the city's blocks and streets inside boundary walls, the
-// player with the camera rig, the rules, the localization, the message panel and the HUD.
+// player with the camera rig, the crowd with its spawn paths, the rules, the localization, the
+// message panel and the HUD.
 void BuildCityScene();
 
 } // namespace content

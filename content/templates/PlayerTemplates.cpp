@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerActions.h"
 #include "player/PlayerAnimationEvents.h"
 #include "player/PlayerBehaviour.h"
+#include "player/NearEnemyDetector.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerSounds.h"
 #include "player/PlayerStateBehaviours.h"
@@ -67,6 +69,7 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     body.color = color;
 
     GameObject& weapon = GameObject::Create("Weapon", &model.transform());
+    weapon.SetTag("AttackObject");  // the crowd counts a contact only from this tag
     weapon.SetLayer(PlayerLayer);
     weapon.transform().SetLocalPosition({0.45f, 1.1f, 0.7f});
     BoxCollider& blade = weapon.AddComponent<BoxCollider>();
@@ -106,6 +109,18 @@ GameObject& BuildPlayer() {
     sounds.rollAudioClip = Clip("Roll");
     sounds.jumpAudioClip = Clip("Jump");
     sounds.attackAudioClips = {Clip("Swing1"), Clip("Swing2")};
+
+    // The approach trigger: an attack next to an enemy turns the player to it and slides him in.
+    // Its kinematic body lets it meet the enemies' presence triggers; it is left untagged so
+    // that enemy weapons do not take it for the player.
+    GameObject& approach = GameObject::Create("NearEnemyDetector", &player.transform());
+    approach.SetLayer(PlayerLayer);
+    SphereCollider& zone = approach.AddComponent<SphereCollider>();
+    zone.isTrigger = true;
+    zone.radius = 1.5f;
+    zone.center = {0.0f, 1.0f, 0.0f};
+    approach.AddComponent<Rigidbody>().isKinematic = true;
+    approach.AddComponent<NearEnemyDetector>().character = Ref<CharacterController>(body);
 
     Animator* first = nullptr;
     for (const Form& form : Forms) {

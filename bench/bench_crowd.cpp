@@ -1,0 +1,51 @@
+// One frame of the city with a crowd of 10, 100 and 1,000 enemies around the player.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/ContentRegistry.h"
+#include "core/GlobalVariables.h"
+#include "enemies/EnemiesSpawn.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "player/PlayerBehaviour.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const Kinds[] = {"Characters/ElMouse", "Characters/Lady",    "Characters/Man",    "Characters/Vandal",
+                             "Characters/OldMan",  "Characters/Nero01",   "Characters/Nero02", "Characters/TruckDriver"};
+
+void BM_CityFrameWithCrowd(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    content::RegisterContent();
+    GlobalVariables::RestarVariables();
+    Random::InitState(11);
+    Engine engine;
+    engine.LoadScene(content::CityScene);
+    engine.RunFrames(3);
+    // The crowd is placed by hand, so that its size is the benchmark's and not the spawner's.
+    if (EnemiesSpawn* spawner = EnemiesSpawn::Instance()) spawner->SetAllowSpawn(false);
+    const Vector3 centre = PlayerBehaviour::Instance()->transform().position();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        // Along the streets around the player (the crossings lie on a 26-unit grid).
+        const float along = Random::Range(-60.0f, 60.0f);
+        const float street = 26.0f * static_cast<float>(Random::Range(-2, 3));
+        const Vector3 at = i % 2 ? Vector3{centre.x + along, 0.0f, centre.z + street}
+                                 : Vector3{centre.x + street, 0.0f, centre.z + along};
+        Instantiate(Template::Find(Kinds[i % 8]), at);
+    }
+    engine.RunFrames(10);
+    for (auto _ : state) engine.Frame();
+    state.counters["enemies"] = count;
+}
+BENCHMARK(BM_CityFrameWithCrowd)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
