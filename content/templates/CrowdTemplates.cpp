@@ -1,5 +1,7 @@
 #include "content/templates/CrowdTemplates.h"
 
+#include "content/props/Blade.h"
+
 #include <array>
 #include <string>
 
@@ -139,6 +141,10 @@ GameObject& BuildCharacter(const Kind& kind) {
     reach.isTrigger = true;
     reach.size = {0.5f, 0.5f, 0.6f};
     fist.AddComponent<PlayerHitDetector>().aiBase = Ref<AiBase>(ai);
+    Blade& swing = root.AddComponent<Blade>();
+    swing.edge = Ref<Collider>(reach);
+    swing.drawOperation = "OnPlayerHit";
+    swing.sheatheOperation = "OnFinishSwing";
 
     ai.Reset();
     ai.objectType = kind.type;

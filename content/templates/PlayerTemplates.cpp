@@ -1,5 +1,7 @@
 #include "content/templates/PlayerTemplates.h"
 
+#include "content/props/Blade.h"
+
 #include <array>
 #include <string>
 
@@ -78,6 +80,11 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     MeshRenderer& baton = weapon.AddComponent<MeshRenderer>();
     baton.size = {0.12f, 0.12f, 1.1f};
     baton.color = WeaponColor;
+
+    Blade& swing = model.AddComponent<Blade>();
+    swing.edge = Ref<Collider>(blade);
+    swing.drawOperation = "SetAttackToValid";
+    swing.sheatheOperation = "SetAttackToInvalid";
     return animator;
 }
 
