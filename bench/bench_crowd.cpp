@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -43,6 +44,7 @@ void BM_CityFrameWithCrowd(benchmark::State& state) {
     engine.RunFrames(10);
     for (auto _ : state) engine.Frame();
     state.counters["enemies"] = count;
+    state.counters["contacts"] = static_cast<double>(engine.physics().ContactCount());
 }
 BENCHMARK(BM_CityFrameWithCrowd)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
