@@ -212,6 +212,7 @@ void PhysicsWorld::Regrid() {
                                                  (p.dynamic || p.character ? kSolidMover : 0)));
     }
     grid.Build(fatBoxes);
+    regridPending = false;
 }
 
 float PhysicsWorld::GridMargin(const Proxy& p) { return p.dynamic || p.character ? kMovingMargin : 0.0f; }
@@ -221,7 +222,11 @@ bool PhysicsWorld::MayMeet(std::uint8_t a, std::uint8_t b) {
 }
 
 void PhysicsWorld::EnsureSnapshot() {
-    if (stale) Snapshot();
+    if (stale) {
+        Snapshot();
+    } else if (regridPending) {
+        Regrid();
+    }
 }
 
 void PhysicsWorld::Resolve() {
@@ -491,7 +496,8 @@ void PhysicsWorld::OnCharacterMoved(CharacterController& body) {
     Proxy& p = proxies[static_cast<std::size_t>(body.proxy)];
     p.shape = body.WorldShape();
     p.box = p.shape.bounds().Expanded(ContactOffset * 0.5f);
-    if (!grid.box(body.proxy).Encloses(p.box)) stale = true;
+    // Outgrowing its room in the grid needs only the grid rebuilt, not every shape retaken.
+    if (!grid.box(body.proxy).Encloses(p.box)) regridPending = true;
 }
 
 } // namespace engine

@@ -152,6 +152,7 @@ private:
     enum : std::uint8_t { kTrigger = 1, kMover = 2, kSolidMover = 4 };
     std::vector<std::uint8_t> tags;
     bool stale = true;  // the snapshot must be retaken before the next query
+    bool regridPending = false;  // a character body left its room in the grid
 
     std::vector<Pair> contacts;  // sorted by (orderA, orderB, trigger)
     std::vector<Found> found;
