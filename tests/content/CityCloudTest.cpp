@@ -7,24 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "online/FirebaseCloudFirestoreManager.h"
+#include "support/CityVisit.h"
 #include "support/CloudTestbed.h"
 
 using namespace engine;
 
-namespace {
-
-bool Tap(const char* name) {
-    GameObject* object = GameObject::Find(name);
-    Button* button = object ? object->GetComponent<Button>() : nullptr;
-    return button && button->Press();
-}
-
-bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames = 300) {
-    for (int i = 0; i < maxFrames && !done(); ++i) engine.Frame();
-    return done();
-}
-
-} // namespace
+using testing_support::StepUntil;
+using testing_support::Tap;
 
 // A signed-in player goes from the menu into the city and back: the run's coins reach the
 // player's document through the manager that the menu left behind.
@@ -34,12 +23,8 @@ TEST(CityCloud, ReturningToTheMenuSavesTheRunsCoinsToTheCloudDocument) {
     cloud.Database().Set(cloud.UserPath(), {{"DisplayName", "Gorvo Tester"}, {"GorvoLevel", 1}, {"Money", 300}});
     content::RegisterContent();
     GlobalVariables::RestarVariables();
-    engine.LoadScene(content::MainMenuScene);
-    engine.RunFrames(3);
+    ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
     ASSERT_TRUE(FirebaseCloudFirestoreManager::Instance()->IsFilled());
-
-    ASSERT_TRUE(Tap("StartButton"));
-    ASSERT_TRUE(StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
     engine.RunFrames(3);
 
     GlobalVariables::Score = 4321;

@@ -17,8 +17,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "player/PlayerBehaviour.h"
+#include "support/CityVisit.h"
 
 using namespace engine;
+using testing_support::Tap;
 
 namespace {
 
@@ -31,25 +33,13 @@ protected:
     void SetUp() override {
         content::RegisterContent();
         GlobalVariables::RestarVariables();
-        engine.LoadScene(content::MainMenuScene);
-        engine.RunFrames(3);
-        ASSERT_TRUE(Tap("StartButton"));
-        ASSERT_TRUE(StepUntil([&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
+        ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
         ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
         ASSERT_NE(EnemiesSpawn::Instance(), nullptr);
     }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine.Frame();
-        }
-        return done();
-    }
-    static bool Tap(const char* name) {
-        GameObject* object = GameObject::Find(name);
-        Button* button = object ? object->GetComponent<Button>() : nullptr;
-        return button && button->Press();
+        return testing_support::StepUntil(engine, done, maxFrames);
     }
     PlayerBehaviour& Hub() { return *PlayerBehaviour::Instance(); }
 

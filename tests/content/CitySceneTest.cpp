@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerActions.h"
 #include "player/PlayerBehaviour.h"
+#include "support/CityVisit.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
+using testing_support::FindButton;
+using testing_support::Tap;
 
 namespace {
 
@@ -33,31 +36,16 @@ protected:
     void SetUp() override {
         content::RegisterContent();
         GlobalVariables::RestarVariables();
-        engine.LoadScene(content::MainMenuScene);
-        engine.RunFrames(3);
-        ASSERT_TRUE(Tap("StartButton"));
-        ASSERT_TRUE(StepUntil([&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
+        ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
         engine.RunFrames(3);
         ASSERT_NE(GameUIManager::Instance(), nullptr);
         ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
     }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine.Frame();
-        }
-        return done();
+        return testing_support::StepUntil(engine, done, maxFrames);
     }
 
-    static Button* FindButton(const char* name) {
-        GameObject* object = GameObject::Find(name);
-        return object ? object->GetComponent<Button>() : nullptr;
-    }
-    static bool Tap(const char* name) {
-        Button* button = FindButton(name);
-        return button && button->Press();
-    }
 
     GameUIManager& Hud() { return *GameUIManager::Instance(); }
     PlayerBehaviour& Hub() { return *PlayerBehaviour::Instance(); }

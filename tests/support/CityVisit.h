@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace testing_support {
+
+// The shown button whose object has that name, or null (a hidden one is not found).
+inline engine::Button* FindButton(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// A finger's tap on that button; false when there is none to tap.
+inline bool Tap(const char* name) {
+    engine::Button* button = FindButton(name);
+    return button && button->Press();
+}
+
+// Steps frames until `done` holds, at most `maxFrames` of them; answers whether it held.
+inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& done, int maxFrames = 300) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine.Frame();
+    }
+    return done();
+}
+
+// Loads the menu and goes into the city through its start button, as a player does.
+inline bool StartCityFromMenu(engine::Engine& engine) {
+    engine.LoadScene(content::MainMenuScene);
+    engine.RunFrames(3);
+    return Tap("StartButton") &&
+           StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; });
+}
+
+} // namespace testing_support
