@@ -11,7 +11,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name(); }
 
 void Component::SetEnabled(bool value) {
@@ -23,8 +22,6 @@ void Component::SetEnabled(bool value) {
     else if (!value)
         Engine::Current().NotifyDisabled(*this);
 }
-
-bool Component::IsActiveAndEnabled() const { return enableNotified && !destroyRequested; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(*this, std::move(routine));

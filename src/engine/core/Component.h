@@ -26,6 +26,11 @@ enum HookBits : unsigned {
     HookPhysicsStep = 1u << 1,
     HookAfterFrame = 1u << 2,
     HookAnimate = 1u << 3,
+    HookTriggerEnter = 1u << 4,
+    HookTriggerStay = 1u << 5,
+    HookTriggerExit = 1u << 6,
+    HookCollisionEnter = 1u << 7,
+    HookCollisionExit = 1u << 8,
 };
 
 // Base of every behaviour. Hooks, in the order an object meets them:
@@ -38,13 +43,15 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    Transform& transform() const { return *ownTransform; }
     const std::string& name() const;
 
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
     // Enabled, on an object that is active in its hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enableNotified && !destroyRequested; }
+    // Whether this component's class overrides one of the given hooks (HookBits).
+    bool Overrides(unsigned hookBits) const { return (hooks & hookBits) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -93,6 +100,7 @@ private:
     friend class RoutineScheduler;
 
     GameObject* owner = nullptr;
+    Transform* ownTransform = nullptr;  // the owner's, kept here so hot loops skip the object
     bool isEnabled = true;
     bool created = false;        // OnCreate ran
     bool started = false;        // OnFirstFrame ran
@@ -112,6 +120,13 @@ constexpr unsigned HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) mask |= HookPhysicsStep;
     if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) mask |= HookAfterFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnAnimate), void (Component::*)()>) mask |= HookAnimate;
+    using OnCollider = void (Component::*)(Collider&);
+    using OnCollision = void (Component::*)(const Collision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnCollider>) mask |= HookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnCollider>) mask |= HookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnCollider>) mask |= HookTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>) mask |= HookCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) mask |= HookCollisionExit;
     return mask;
 }
 } // namespace detail

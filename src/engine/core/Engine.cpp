@@ -148,6 +148,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     scene->objects.push_back(std::move(owned));
     object.AddComponent<Transform>();
     object.objectTransform = object.GetComponent<Transform>();
+    object.objectTransform->ownTransform = object.objectTransform;
     if (parent) object.objectTransform->SetParent(parent, false);
     return object;
 }

@@ -54,6 +54,8 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
     Component& c = *component;
     c.owner = this;
+    c.ownTransform = objectTransform;  // null only for the transform itself, set right after
+    componentHooks |= hookMask;
     components.push_back(std::move(component));
     Engine::Current().Attach(c, hookMask);
 }

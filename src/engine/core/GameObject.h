@@ -92,6 +92,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Whether any component ever added here overrides one of the given hooks (HookBits).
+    bool MayHear(unsigned hookBits) const { return (componentHooks & hookBits) != 0; }
 
     // Calls every wired operation of that name on this object's components. An unknown name
     // is logged, not fatal. Returns how many were called.
@@ -118,6 +120,7 @@ private:
     Scene* ownerScene = nullptr;
     Transform* objectTransform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    unsigned componentHooks = 0;  // union of the hook masks of every component added
 };
 
 template <class T>

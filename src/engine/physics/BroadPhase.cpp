@@ -6,10 +6,38 @@ namespace engine {
 
 void BroadPhase::Build(const std::vector<Bounds>& items) {
     boxes.assign(items.begin(), items.end());
+    Rebuild();
+}
+
+void BroadPhase::Move(int item, const Bounds& box) {
+    const auto i = static_cast<std::size_t>(item);
+    if (i >= boxes.size()) return;
+    boxes[i] = box;
+    if (!box.IsFinite()) {
+        // Out of every list until the next build.
+        if (kinds[i] == Kind::Large) std::erase(large, item);
+        if (kinds[i] == Kind::Roaming) std::erase(roaming, item);
+        kinds[i] = Kind::Skipped;
+        return;
+    }
+    if (kinds[i] == Kind::Large || kinds[i] == Kind::Roaming) return;
+    if (kinds[i] == Kind::Small) {
+        const CellRange now = RangeOf(box), was = ranges[i];
+        bool inside = true;
+        for (int a = 0; a < 3; ++a) inside = inside && now.lo[a] >= was.lo[a] && now.hi[a] <= was.hi[a];
+        if (inside) return;
+    }
+    kinds[i] = Kind::Roaming;
+    roaming.push_back(item);
+    if (roaming.size() > kRoamingBeforeRebuild + small.size() / 8) Rebuild();
+}
+
+void BroadPhase::Rebuild() {
     const std::size_t n = boxes.size();
     kinds.assign(n, Kind::Skipped);
     small.clear();
     large.clear();
+    roaming.clear();
 
     sides.clear();
     for (const Bounds& b : boxes)
@@ -43,6 +71,12 @@ void BroadPhase::Build(const std::vector<Bounds>& items) {
         total += cells;
         smallExtent = first ? boxes[i] : Bounds{Vector3::Min(smallExtent.min, boxes[i].min), Vector3::Max(smallExtent.max, boxes[i].max)};
         first = false;
+    }
+    // Out to whole cells, so that a box moved within its cells stays inside.
+    if (!first) {
+        const CellRange r = RangeOf(smallExtent);
+        smallExtent = {Vector3{static_cast<float>(r.lo[0]), static_cast<float>(r.lo[1]), static_cast<float>(r.lo[2])} * cell,
+                       Vector3{static_cast<float>(r.hi[0] + 1), static_cast<float>(r.hi[1] + 1), static_cast<float>(r.hi[2] + 1)} * cell};
     }
 
     // Items share cells, so there are fewer cells in use than items; twice as many buckets

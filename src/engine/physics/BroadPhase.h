@@ -13,8 +13,9 @@ namespace engine {
 
 // A hashed uniform grid over boxes, rebuilt in linear time. The cell size follows the typical
 // box (twice the median longest side); boxes covering many cells (floors, walls) are kept in a
-// short list that every query meets instead. Every pair and query answer is a candidate: the
-// caller makes the exact test.
+// short list that every query meets instead. A box moved out of its cells after the build
+// joins a second such list (roaming) until the next build. Every pair and query answer is a
+// candidate: the caller makes the exact test.
 class BroadPhase {
 public:
     static constexpr int kMaxCellsPerBox = 64;
@@ -23,6 +24,9 @@ public:
     // Box i stands for item i. Boxes that are not finite are left out. The grid keeps its
     // storage between builds: a rebuild every step allocates nothing once the world is steady.
     void Build(const std::vector<Bounds>& items);
+    // Gives item `item` a new box without a rebuild; the grid rebuilds itself once too many
+    // boxes roam. Not to be called while a query or pair walk is under way.
+    void Move(int item, const Bounds& box);
     const Bounds& box(int item) const { return boxes[static_cast<std::size_t>(item)]; }
     float cellSize() const { return cell; }
 
@@ -40,12 +44,13 @@ public:
     void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, Fn&& fn);
 
 private:
-    enum class Kind : std::uint8_t { Skipped, Small, Large };
+    enum class Kind : std::uint8_t { Skipped, Small, Large, Roaming };
     struct CellRange {
         int lo[3];
         int hi[3];
     };
     static constexpr float kCellLimit = static_cast<float>(1 << 20);
+    static constexpr std::size_t kRoamingBeforeRebuild = 32;
 
     // `v` is never NaN here; infinities land on the outermost cells.
     int CellOf(float v) const { return static_cast<int>(std::min(kCellLimit, std::max(-kCellLimit, std::floor(v * inverseCell)))); }
@@ -70,17 +75,21 @@ private:
     void VisitBucket(std::uint32_t bucket, Fn&& fn) {
         for (std::uint32_t k = bucketStart[bucket]; k < bucketStart[bucket + 1]; ++k) {
             const int item = entries[k];
-            if (stamps[static_cast<std::size_t>(item)] == stamp) continue;
+            if (stamps[static_cast<std::size_t>(item)] == stamp || !InCells(item)) continue;
             stamps[static_cast<std::size_t>(item)] = stamp;
             fn(item);
         }
     }
+    // Whether the item's entries in the buckets are where it is.
+    bool InCells(int item) const { return kinds[static_cast<std::size_t>(item)] == Kind::Small; }
+    void Rebuild();
     void NextStamp();
 
     std::vector<Bounds> boxes;
     std::vector<Kind> kinds;
     std::vector<int> small;
     std::vector<int> large;
+    std::vector<int> roaming;
     float cell = 1.0f;
     float inverseCell = 1.0f;
     std::uint32_t mask = 0;
@@ -89,7 +98,7 @@ private:
     Bounds smallExtent;
     std::vector<std::uint32_t> stamps;  // the query that last met each item
     std::uint32_t stamp = 0;
-    std::vector<CellRange> ranges;      // scratch of Build
+    std::vector<CellRange> ranges;      // the cells of each small item at the build
     std::vector<int> lastItem;
     std::vector<std::uint32_t> cursor;
     std::vector<float> sides;
@@ -102,10 +111,11 @@ void BroadPhase::ForEachPair(Accept&& accept, Fn&& fn) const {
         const std::uint32_t begin = bucketStart[b], end = bucketStart[b + 1];
         for (std::uint32_t i = begin; i < end; ++i) {
             const int p = entries[i];
+            if (!InCells(p)) continue;
             const Bounds& bp = boxes[static_cast<std::size_t>(p)];
             for (std::uint32_t j = i + 1; j < end; ++j) {
                 const int q = entries[j];
-                if (!accept(p, q)) continue;
+                if (!InCells(q) || !accept(p, q)) continue;
                 const Bounds& bq = boxes[static_cast<std::size_t>(q)];
                 if (!bp.Intersects(bq)) continue;
                 // A pair shares several cells; only the one holding the low corner of the
@@ -125,6 +135,16 @@ void BroadPhase::ForEachPair(Accept&& accept, Fn&& fn) const {
             if (accept(lo, hi) && bl.Intersects(boxes[i])) fn(lo, hi);
         }
     }
+    // Roaming boxes meet the small and the other roaming ones; the large met them above.
+    for (int r : roaming) {
+        const Bounds& br = boxes[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const int other = static_cast<int>(i);
+            if (!(kinds[i] == Kind::Small || (kinds[i] == Kind::Roaming && other > r))) continue;
+            const int lo = std::min(r, other), hi = std::max(r, other);
+            if (accept(lo, hi) && br.Intersects(boxes[i])) fn(lo, hi);
+        }
+    }
 }
 
 template <class Fn>
@@ -134,11 +154,13 @@ void BroadPhase::ForEachInBox(const Bounds& area, Fn&& fn) {
         return;
     for (int l : large)
         if (boxes[static_cast<std::size_t>(l)].Intersects(area)) fn(l);
+    for (int r : roaming)
+        if (boxes[static_cast<std::size_t>(r)].Intersects(area)) fn(r);
     if (small.empty()) return;
     const CellRange r = RangeOf(area);
     if (!area.IsFinite() || CellCount(r) > kMaxCellsPerQuery) {
         for (int item : small)
-            if (boxes[static_cast<std::size_t>(item)].Intersects(area)) fn(item);
+            if (InCells(item) && boxes[static_cast<std::size_t>(item)].Intersects(area)) fn(item);
         return;
     }
     NextStamp();
@@ -153,6 +175,7 @@ template <class Fn>
 void BroadPhase::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, Fn&& fn) {
     float reach = maxDistance;
     for (int l : large) reach = std::fmin(reach, fn(l));
+    for (int r : roaming) reach = std::fmin(reach, fn(r));
     if (small.empty()) return;
     // Clip the ray to the space the small boxes occupy.
     const float o[3] = {origin.x, origin.y, origin.z};

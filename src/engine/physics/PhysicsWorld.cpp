@@ -212,7 +212,11 @@ void PhysicsWorld::Regrid() {
                                                  (p.dynamic || p.character ? kSolidMover : 0)));
     }
     grid.Build(fatBoxes);
-    regridPending = false;
+}
+
+void PhysicsWorld::KeepInGrid(int index) {
+    const Proxy& p = proxies[static_cast<std::size_t>(index)];
+    if (!grid.box(index).Encloses(p.box)) grid.Move(index, p.box.Expanded(GridMargin(p)));
 }
 
 float PhysicsWorld::GridMargin(const Proxy& p) { return p.dynamic || p.character ? kMovingMargin : 0.0f; }
@@ -222,15 +226,10 @@ bool PhysicsWorld::MayMeet(std::uint8_t a, std::uint8_t b) {
 }
 
 void PhysicsWorld::EnsureSnapshot() {
-    if (stale) {
-        Snapshot();
-    } else if (regridPending) {
-        Regrid();
-    }
+    if (stale) Snapshot();
 }
 
 void PhysicsWorld::Resolve() {
-    bool regrid = false;
     for (auto& [order, body] : bodies) {
         if (!body || body->isKinematic || !body->IsActiveAndEnabled() || body->proxies.empty()) continue;
         bool moved = false;
@@ -262,10 +261,8 @@ void PhysicsWorld::Resolve() {
             if (!pushed) break;
         }
         if (moved)
-            for (int index : body->proxies)
-                if (!grid.box(index).Encloses(proxies[static_cast<std::size_t>(index)].box)) regrid = true;
+            for (int index : body->proxies) KeepInGrid(index);
     }
-    if (regrid) Regrid();
 }
 
 bool PhysicsWorld::PairBefore(std::uint64_t a1, std::uint64_t b1, bool t1, std::uint64_t a2, std::uint64_t b2, bool t2) {
@@ -340,12 +337,15 @@ void PhysicsWorld::FindContacts() {
 }
 
 template <class Call>
-void PhysicsWorld::Deliver(Collider& side, const Pair* mustStayLive, Call&& call) {
+void PhysicsWorld::Deliver(Collider& side, unsigned hook, const Pair* mustStayLive, Call&& call) {
+    // Most objects have no component that listens for a given contact hook.
+    if (!side.gameObject().MayHear(hook)) return;
     const auto& components = side.gameObject().Components();
     // Components added by a hook hear from the next contact on.
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         Component* c = components[i].get();
+        if (!c->Overrides(hook)) continue;
         // While an object is being switched off its components go one by one; none of them
         // hears anything more from that moment.
         if (!c->IsActiveAndEnabled() || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
@@ -357,18 +357,18 @@ void PhysicsWorld::Deliver(Collider& side, const Pair* mustStayLive, Call&& call
 void PhysicsWorld::DeliverExit(const Pair& p) {
     if (p.enteredA) {
         if (p.trigger) {
-            Deliver(*p.a, nullptr, [&](Component& c) { c.OnTriggerExit(*p.b); });
+            Deliver(*p.a, HookTriggerExit, nullptr, [&](Component& c) { c.OnTriggerExit(*p.b); });
         } else {
             const Collision seen = MakeCollision(*p.a, *p.b, p.contact, true);
-            Deliver(*p.a, nullptr, [&](Component& c) { c.OnCollisionExit(seen); });
+            Deliver(*p.a, HookCollisionExit, nullptr, [&](Component& c) { c.OnCollisionExit(seen); });
         }
     }
     if (p.enteredB) {
         if (p.trigger) {
-            Deliver(*p.b, nullptr, [&](Component& c) { c.OnTriggerExit(*p.a); });
+            Deliver(*p.b, HookTriggerExit, nullptr, [&](Component& c) { c.OnTriggerExit(*p.a); });
         } else {
             const Collision seen = MakeCollision(*p.b, *p.a, p.contact, false);
-            Deliver(*p.b, nullptr, [&](Component& c) { c.OnCollisionExit(seen); });
+            Deliver(*p.b, HookCollisionExit, nullptr, [&](Component& c) { c.OnCollisionExit(seen); });
         }
     }
 }
@@ -382,25 +382,25 @@ void PhysicsWorld::Dispatch() {
         if (p.ended || !BothLive(p)) continue;
         p.enteredA = true;
         if (p.trigger) {
-            Deliver(*p.a, &p, [&](Component& c) { c.OnTriggerEnter(*p.b); });
+            Deliver(*p.a, HookTriggerEnter, &p, [&](Component& c) { c.OnTriggerEnter(*p.b); });
         } else {
             const Collision seen = MakeCollision(*p.a, *p.b, p.contact, true);
-            Deliver(*p.a, &p, [&](Component& c) { c.OnCollisionEnter(seen); });
+            Deliver(*p.a, HookCollisionEnter, &p, [&](Component& c) { c.OnCollisionEnter(seen); });
         }
         if (p.ended || !BothLive(p)) continue;
         p.enteredB = true;
         if (p.trigger) {
-            Deliver(*p.b, &p, [&](Component& c) { c.OnTriggerEnter(*p.a); });
+            Deliver(*p.b, HookTriggerEnter, &p, [&](Component& c) { c.OnTriggerEnter(*p.a); });
         } else {
             const Collision seen = MakeCollision(*p.b, *p.a, p.contact, false);
-            Deliver(*p.b, &p, [&](Component& c) { c.OnCollisionEnter(seen); });
+            Deliver(*p.b, HookCollisionEnter, &p, [&](Component& c) { c.OnCollisionEnter(seen); });
         }
     }
     for (std::size_t index : staying) {
         Pair& p = contacts[index];
         if (!p.trigger) continue;
-        if (p.enteredA && !p.ended && BothLive(p)) Deliver(*p.a, &p, [&](Component& c) { c.OnTriggerStay(*p.b); });
-        if (p.enteredB && !p.ended && BothLive(p)) Deliver(*p.b, &p, [&](Component& c) { c.OnTriggerStay(*p.a); });
+        if (p.enteredA && !p.ended && BothLive(p)) Deliver(*p.a, HookTriggerStay, &p, [&](Component& c) { c.OnTriggerStay(*p.b); });
+        if (p.enteredB && !p.ended && BothLive(p)) Deliver(*p.b, HookTriggerStay, &p, [&](Component& c) { c.OnTriggerStay(*p.a); });
     }
     while (!switchedOff.empty()) {
         Collider* c = switchedOff.front();
@@ -496,8 +496,7 @@ void PhysicsWorld::OnCharacterMoved(CharacterController& body) {
     Proxy& p = proxies[static_cast<std::size_t>(body.proxy)];
     p.shape = body.WorldShape();
     p.box = p.shape.bounds().Expanded(ContactOffset * 0.5f);
-    // Outgrowing its room in the grid needs only the grid rebuilt, not every shape retaken.
-    if (!grid.box(body.proxy).Encloses(p.box)) regridPending = true;
+    KeepInGrid(body.proxy);
 }
 
 } // namespace engine

@@ -130,6 +130,7 @@ private:
     void Snapshot();
     void EnsureSnapshot();
     void Regrid();
+    void KeepInGrid(int index);  // after a proxy moved: its room in the grid, renewed if outgrown
     static float GridMargin(const Proxy& p);
     void Resolve();
     void FindContacts();
@@ -137,7 +138,7 @@ private:
     void EndContactsOf(Collider& collider);
     void DeliverExit(const Pair& pair);
     template <class Call>
-    void Deliver(Collider& side, const Pair* mustStayLive, Call&& call);
+    void Deliver(Collider& side, unsigned hook, const Pair* mustStayLive, Call&& call);
 
     std::vector<std::pair<std::uint64_t, Collider*>> colliders;  // creation order; null once gone
     std::vector<std::pair<std::uint64_t, Rigidbody*>> bodies;
@@ -152,7 +153,6 @@ private:
     enum : std::uint8_t { kTrigger = 1, kMover = 2, kSolidMover = 4 };
     std::vector<std::uint8_t> tags;
     bool stale = true;  // the snapshot must be retaken before the next query
-    bool regridPending = false;  // a character body left its room in the grid
 
     std::vector<Pair> contacts;  // sorted by (orderA, orderB, trigger)
     std::vector<Found> found;
