@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kResolvePasses = 4;
-constexpr float kMovingMargin = 0.1f;  // room a moving collider has in the grid before a rebuild
+constexpr float kMovingMargin = 0.1f;  // room a moving collider has in the grid before it moves there
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

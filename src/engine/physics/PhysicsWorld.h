@@ -94,7 +94,7 @@ private:
         Rigidbody* body = nullptr;
         Shape shape;
         Bounds box;  // around the volume, grown by half the contact offset; the grid holds it
-                     // grown further for moving colliders, so that small moves need no rebuild
+                     // grown further for moving colliders, so that small moves leave the grid alone
         int layer = 0;
         bool trigger = false;
         bool character = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/NarrowPhase.h"
 #include "engine/physics/Physics.h"
 #include "PhysicsScene.h"
@@ -140,4 +141,42 @@ TEST(Queries, AgreeWithTestingEveryColliderInACrowdedWorld) {
                 inside.push_back(c);
         EXPECT_EQ(Physics::OverlapSphere(origin, radius, mask, triggers), inside) << "sphere " << q;
     }
+}
+
+// Character bodies walked far from where the last step saw them, more of them than the grid
+// lets roam before it rebuilds: queries and the next step's contacts find each at its new place.
+TEST(Queries, SeeCharacterBodiesWhereTheyWalkedTo) {
+    Engine engine;
+    std::vector<CharacterController*> walkers;
+    for (int i = 0; i < 60; ++i) {
+        GameObject& o = GameObject::Create("walker" + std::to_string(i));
+        o.transform().SetPosition({static_cast<float>(i) * 3.0f, 1.0f, 0.0f});
+        walkers.push_back(&o.AddComponent<CharacterController>());
+    }
+    GameObject& post = MakeBox("post", {0, 1, 40}, {1, 2, 1});
+    Rigidbody& postBody = post.AddComponent<Rigidbody>();
+    postBody.isKinematic = true;
+    std::vector<std::string> journal;
+    Listen(post, journal);
+    Step(engine);
+
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+        walkers[i]->Move({0.0f, 0.0f, 20.0f + static_cast<float>(i % 3)});
+        // Each is seen at once, after every earlier walker's move too.
+        for (std::size_t j = 0; j <= i; ++j) {
+            const Vector3 at = walkers[j]->transform().position();
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(at - Vector3{0, 0, 5}, {0, 0, 1}, hit, 10.0f)) << i << " " << j;
+            EXPECT_EQ(hit.collider.Get(), walkers[j]) << i << " " << j;
+            EXPECT_FALSE(Physics::Raycast(at - Vector3{0, 0, 20 + static_cast<float>(j % 3)} - Vector3{0, 0, 3}, {0, 0, 1},
+                                          hit, 5.0f))
+                << "walker " << j << " is still seen where it stood";
+        }
+    }
+    // The first walker now stands beside the post's line; walk it into the post.
+    walkers[0]->transform().SetPosition({0, 1, 38.8f});
+    walkers[0]->Move({0, 0, 0.4f});
+    EXPECT_EQ(Physics::OverlapSphere({0, 1, 38.9f}, 0.1f).size(), 1u);
+    Step(engine);
+    EXPECT_EQ(Events(journal, "hit"), (std::vector<std::string>{"post.hit:walker0"}));
 }
