@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <string>
 
@@ -105,6 +106,7 @@ void Engine::RunPhysicsSteps() {
         c.physicsStepCount++;
         c.inPhysicsStep = true;
         RunHooks(physicsHooks, &Component::OnPhysicsStep, "physics-step hook");
+        FlushStarts();  // what those hooks made starts before it meets any contact
         physicsWorld->Step(static_cast<float>(step));
         c.inPhysicsStep = false;
         scheduler.ResumeAfterPhysicsStep();
@@ -149,13 +151,22 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     object.AddComponent<Transform>();
     object.objectTransform = object.GetComponent<Transform>();
     object.objectTransform->ownTransform = object.objectTransform;
-    if (parent) object.objectTransform->SetParent(parent, false);
+    if (parent) {
+        object.objectTransform->SetParent(parent, false);
+        // Made under an object that is going (from its destroy or disable hooks): it goes too,
+        // and nothing added to it comes to life.
+        if (parent->gameObject().destroyRequested) MarkDestroyed(object);
+    }
     return object;
 }
 
 void Engine::Attach(Component& component, unsigned hookMask) {
     component.serial = nextSerial++;
     component.hooks = hookMask;
+    if (component.gameObject().destroyRequested) {
+        component.destroyRequested = true;  // goes with its object, unborn
+        return;
+    }
     if (hookMask & HookFrame) frameHooks.push_back(&component);
     if (hookMask & HookPhysicsStep) physicsHooks.push_back(&component);
     if (hookMask & HookAfterFrame) afterFrameHooks.push_back(&component);
@@ -201,7 +212,10 @@ void Engine::OnBecameActive(GameObject& object) {
         Component& c = *object.components[i];
         if (c.destroyRequested) continue;
         if (!c.created) {
-            if (buildDepth == 0) CreateComponent(c);
+            if (buildDepth == 0)
+                CreateComponent(c);
+            else
+                pendingCreations.push_back(&c);
         } else if (c.isEnabled && object.activeInHierarchy()) {
             NotifyEnabled(c);
         }
@@ -219,9 +233,13 @@ void Engine::ScheduleInvoke(Component& component, const std::string& operation, 
 }
 
 void Engine::CancelInvokes(const Component& component, const std::string* operation) {
-    std::erase_if(invokes, [&](const PendingInvoke& p) {
+    auto matches = [&](const PendingInvoke& p) {
         return p.target.Get() == &component && (!operation || p.operation == *operation);
-    });
+    };
+    std::erase_if(invokes, matches);
+    // Calls of the batch now running that have not run yet are cancelled too.
+    for (PendingInvoke& p : dueInvokes)
+        if (matches(p)) p.cancelled = true;
 }
 
 bool Engine::IsInvoking(const Component& component, const std::string& operation) const {
@@ -232,22 +250,26 @@ bool Engine::IsInvoking(const Component& component, const std::string& operation
 
 void Engine::RunInvokes() {
     if (invokes.empty()) return;
-    std::vector<PendingInvoke> due;
+    dueInvokes.clear();
     std::erase_if(invokes, [&](PendingInvoke& p) {
         if (!p.target || p.target->destroyRequested) return true;  // destroying cancels
         if (p.at > clockState.time + 1e-9) return false;
-        due.push_back(std::move(p));
+        dueInvokes.push_back(std::move(p));
         return true;
     });
-    std::sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
+    std::sort(dueInvokes.begin(), dueInvokes.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
         return a.at != b.at ? a.at < b.at : a.order < b.order;
     });
-    for (PendingInvoke& p : due) {
-        Component* target = p.target.Get();
+    // Index loop: a call may cancel later calls of the batch.
+    for (std::size_t i = 0; i < dueInvokes.size(); ++i) {
+        if (dueInvokes[i].cancelled) continue;
+        Component* target = dueInvokes[i].target.Get();
         if (!target || target->destroyRequested) continue;
-        if (!target->CallWired(p.operation))
-            Log::Error("Delayed call '" + p.operation + "' has no operation of that name on '" + target->name() + "'");
+        const std::string operation = dueInvokes[i].operation;
+        if (!target->CallWired(operation))
+            Log::Error("Delayed call '" + operation + "' has no operation of that name on '" + target->name() + "'");
     }
+    dueInvokes.clear();
 }
 
 // ---- frame pollers ----
@@ -298,10 +320,13 @@ void Engine::ProcessDestroys() {
     if (destroys.empty()) return;
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
+    // One object or component may be due more than once (two delayed destroys): once is enough.
+    std::unordered_set<const Object*> due;
     std::erase_if(destroys, [&](PendingDestroy& d) {
         Object* target = d.target.Get();
         if (!target) return true;
         if (d.at > clockState.time + 1e-9) return false;
+        if (!due.insert(target).second) return true;
         if (auto* object = dynamic_cast<GameObject*>(target)) {
             MarkDestroyed(*object);
             objects.push_back(object);
@@ -311,42 +336,56 @@ void Engine::ProcessDestroys() {
         }
         return true;
     });
+    // A component whose object goes as well goes with it.
+    std::erase_if(components, [](Component* c) { return c->owner->destroyRequested; });
     for (Component* c : components) {
-        if (c->owner->destroyRequested) continue;  // goes with its object
         NotifyDisabled(*c);
         if (c->created) GuardedCall("destroy hook", [&] { c->OnDestroy(); });
         scheduler.StopAllOf(*c);
     }
     PurgeLists();
-    for (Component* c : components) {
-        if (c->owner->destroyRequested) continue;
+    // Freed now even when a hook meanwhile destroyed the object: it has had its destroy hook.
+    for (Component* c : components)
         std::erase_if(c->owner->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
     DestroyNow(std::move(objects));
 }
 
 void Engine::DestroyNow(std::vector<GameObject*> roots) {
-    // Every object of the subtrees, parents before children.
+    // Every object of the subtrees, parents before children, each once.
     std::vector<GameObject*> all;
-    for (GameObject* root : roots) {
-        if (std::find(all.begin(), all.end(), root) != all.end()) continue;
+    std::unordered_set<const GameObject*> seen;
+    auto collect = [&](GameObject* root) {
         std::vector<GameObject*> stack{root};
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
+            if (!seen.insert(o).second) continue;
             all.push_back(o);
             auto& kids = o->transform().children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
         }
+    };
+    for (GameObject* root : roots) collect(root);
+    // Hooks may add components, or put children under an object that is going: those go too,
+    // in a further round. Index loops throughout, as the lists may grow.
+    std::size_t begun = 0;
+    while (begun < all.size()) {
+        const std::size_t end = all.size();
+        for (std::size_t i = begun; i < end; ++i) MarkDestroyed(*all[i]);
+        for (std::size_t i = begun; i < end; ++i)
+            for (std::size_t k = 0; k < all[i]->components.size(); ++k) NotifyDisabled(*all[i]->components[k]);
+        for (std::size_t i = begun; i < end; ++i)
+            for (std::size_t k = 0; k < all[i]->components.size(); ++k) {
+                Component* c = all[i]->components[k].get();
+                if (c->created) GuardedCall("destroy hook", [&] { c->OnDestroy(); });
+                scheduler.StopAllOf(*c);
+            }
+        begun = end;
+        for (std::size_t i = 0; i < end; ++i)
+            for (Transform* child : all[i]->transform().children())
+                if (!seen.count(&child->gameObject())) collect(&child->gameObject());
     }
     if (all.empty()) return;
-    for (GameObject* o : all)
-        for (auto& c : o->components) NotifyDisabled(*c);
-    for (GameObject* o : all)
-        for (auto& c : o->components) {
-            if (c->created) GuardedCall("destroy hook", [&] { c->OnDestroy(); });
-            scheduler.StopAllOf(*c);
-        }
     PurgeLists();
     for (GameObject* o : all) {
         Transform& t = o->transform();
@@ -434,6 +473,10 @@ void Engine::UnloadScene(Scene& scene) {
         DestroyNow(std::move(roots));
     }
     scene.loaded = false;
+}
+
+void Engine::OnDoomedObjectMovedOut(GameObject& object) {
+    destroys.push_back({Ref<Object>(static_cast<Object&>(object)), 0.0});
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

@@ -113,6 +113,8 @@ public:
     void CancelInvokes(const Component& component, const std::string* operation);
     bool IsInvoking(const Component& component, const std::string& operation) const;
     void MoveToScene(GameObject& object, Scene& scene);
+    // An object already going that was moved out from under the object it was going with.
+    void OnDoomedObjectMovedOut(GameObject& object);
 
 private:
     struct PendingDestroy {
@@ -124,6 +126,7 @@ private:
         std::string operation;
         double at;
         std::uint64_t order;
+        bool cancelled = false;
     };
 
     void BeginFrame(double realDelta);
@@ -163,6 +166,7 @@ private:
 
     std::vector<PendingDestroy> destroys;
     std::vector<PendingInvoke> invokes;
+    std::vector<PendingInvoke> dueInvokes;  // the batch RunInvokes is calling
     std::uint64_t nextInvokeOrder = 0;
     std::vector<std::shared_ptr<AsyncOperation>> loadQueue;
 

@@ -59,14 +59,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && Visible(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && Visible(*c)) found.push_back(t);
         return found;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -109,6 +109,9 @@ private:
     void Attach(std::unique_ptr<Component> component, unsigned hookMask);
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void RefreshActiveInHierarchy();
+    // A component destroyed on its own is gone at once; while the whole object goes, its
+    // components still find one another (from their disable and destroy hooks).
+    bool Visible(const Component& c) const { return !c.destroyRequested || destroyRequested; }
 
     std::string objectName;
     std::string objectTag = "Untagged";

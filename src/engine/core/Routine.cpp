@@ -41,6 +41,9 @@ std::shared_ptr<RoutineState> Routine::Release() {
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
     auto parent = awaiting.promise().state;
+    // Stopped from inside itself: the child never starts, and the parent stays suspended
+    // until it is freed.
+    if (parent->finished || !parent->owner) return true;
     auto child = Release();
     RoutineScheduler& scheduler = Scheduler();
     scheduler.Adopt(*parent->owner, child);

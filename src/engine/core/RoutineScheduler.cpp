@@ -9,7 +9,11 @@ namespace engine {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto state = routine.Release();
     Adopt(owner, state);
-    Resume(state);
+    // A component that is going has had its routines stopped: a new one never runs.
+    if (owner.destroyRequested)
+        Finish(state);
+    else
+        Resume(state);
     return RoutineHandle(state);
 }
 

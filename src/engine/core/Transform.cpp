@@ -89,6 +89,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScl = newParent ? DivideSafe(worldScale, newParent->lossyScale()) : worldScale;
     }
     gameObject().RefreshActiveInHierarchy();
+    // Taken out from under an object that is going, it would be missed when that one goes.
+    if (gameObject().IsDestroyRequested() && (!newParent || !newParent->gameObject().IsDestroyRequested()))
+        Engine::Current().OnDoomedObjectMovedOut(gameObject());
 }
 
 Transform& Transform::root() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -36,6 +39,128 @@ TEST(Handles, DestroyingTwiceIsHarmless) {
     Destroy(o, 1.0f);
     engine.RunFrames(120);
     EXPECT_FALSE(handle);
+}
+
+namespace {
+
+// Counts its destroy hooks outside itself and runs `onDestroy` from that hook.
+struct Doomed : Component {
+    int* destroys = nullptr;
+    std::function<void(Doomed&)> onDestroy;
+    void OnDestroy() override {
+        if (destroys) ++*destroys;
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+Doomed& AddDoomed(GameObject& o, int& destroys) {
+    auto& d = o.AddComponent<Doomed>();
+    d.destroys = &destroys;
+    return d;
+}
+
+} // namespace
+
+// However an object or component is destroyed more than once, it hears its destroy hook once
+// and is freed once (the sanitizer build catches a second free).
+TEST(Handles, EveryWayOfDestroyingTwiceEndsInOneDestroy) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& child, Doomed& parts)> destroy;
+        int parentDestroys, childDestroys, partDestroys;
+    };
+    const Case cases[] = {
+        {"child, then parent", [](GameObject& p, GameObject& c, Doomed&) { Destroy(c); Destroy(p); }, 1, 1, 1},
+        {"both delayed, due together", [](GameObject& p, GameObject& c, Doomed&) { Destroy(c, 0.5f); Destroy(p, 0.5f); }, 1, 1, 1},
+        {"a component twice, delayed", [](GameObject&, GameObject&, Doomed& d) { Destroy(d, 0.5f); Destroy(d, 0.5f); }, 0, 0, 1},
+        {"a component, then its object", [](GameObject& p, GameObject&, Doomed& d) { Destroy(d); Destroy(p); }, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int parentDestroys = 0, childDestroys = 0, partDestroys = 0;
+        Engine engine;
+        GameObject& parent = GameObject::Create("parent");
+        GameObject& child = GameObject::Create("child", &parent.transform());
+        AddDoomed(parent, parentDestroys);
+        AddDoomed(child, childDestroys);
+        Doomed& part = AddDoomed(GameObject::Create("part", &parent.transform()), partDestroys);
+        Ref<GameObject> childHandle(child);
+        c.destroy(parent, child, part);
+        engine.RunFrames(60);
+        EXPECT_EQ(parentDestroys, c.parentDestroys);
+        EXPECT_EQ(childDestroys, c.childDestroys);
+        EXPECT_EQ(partDestroys, c.partDestroys);
+        EXPECT_EQ(static_cast<bool>(childHandle), c.childDestroys == 0);
+    }
+}
+
+// Destroy hooks that destroy their own object, add to it, or hand a child away: nothing is
+// left half alive and nothing is heard twice.
+TEST(Handles, DestroyHooksThatChangeTheirObjectLeaveNothingHalfAlive) {
+    std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
+    Engine engine;
+
+    // A component destroyed on its own that destroys its object from its destroy hook.
+    int selfDestroys = 0;
+    GameObject& host = GameObject::Create("host");
+    Doomed& self = AddDoomed(host, selfDestroys);
+    self.onDestroy = [](Doomed& d) { Destroy(d.gameObject()); };
+    Ref<GameObject> hostHandle(host);
+    Destroy(self);
+    engine.RunFrames(3);
+    EXPECT_EQ(selfDestroys, 1);
+    EXPECT_FALSE(hostHandle);
+
+    // An object whose destroy hook adds a component and a child to it.
+    int growerDestroys = 0;
+    GameObject& grower = GameObject::Create("grower");
+    Doomed& g = AddDoomed(grower, growerDestroys);
+    Ref<GameObject> lateChild;
+    g.onDestroy = [&](Doomed& d) {
+        AddRecorder(d.gameObject(), journal, "late");
+        GameObject& kid = GameObject::Create("late child", &d.transform());
+        AddRecorder(kid, journal, "late child");
+        lateChild = Ref<GameObject>(kid);
+    };
+    Destroy(grower);
+    engine.RunFrames(3);
+    EXPECT_EQ(growerDestroys, 1);
+    EXPECT_TRUE(journal.empty()) << journal.front();  // born into a going object: never alive
+    EXPECT_FALSE(lateChild);
+
+    // A child taken out from under its parent after the parent's destroy still goes.
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    AddRecorder(child, journal, "child");
+    Ref<GameObject> childHandle(child);
+    engine.Frame();
+    journal.clear();
+    Destroy(parent);
+    child.transform().SetParent(nullptr);
+    engine.RunFrames(3);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(Only(journal, "frame"), std::vector<std::string>{});
+}
+
+// While an object goes, its components' disable and destroy hooks still find their siblings.
+TEST(Handles, SiblingsStayFindableWhileTheirObjectGoes) {
+    struct Sibling : Component {};
+    int destroys = 0;
+    bool found = false;
+    Engine engine;
+    GameObject& o = GameObject::Create("o");
+    Doomed& d = AddDoomed(o, destroys);
+    auto& sibling = o.AddComponent<Sibling>();
+    d.onDestroy = [&](Doomed& self) { found = self.GetComponent<Sibling>() == &sibling; };
+    Destroy(o);
+    engine.Frame();
+    EXPECT_TRUE(found);
+
+    // A component destroyed on its own is gone from lookups at once.
+    GameObject& p = GameObject::Create("p");
+    auto& alone = p.AddComponent<Sibling>();
+    Destroy(alone);
+    EXPECT_EQ(p.GetComponent<Sibling>(), nullptr);
 }
 
 TEST(Handles, ReadEmptyAfterTheirSceneUnloads) {
@@ -113,6 +238,23 @@ TEST(Lifecycle, InactiveObjectsAreCreatedOnFirstActivation) {
     EXPECT_EQ(journal[2], "o.first");
     o->SetActive(false);
     EXPECT_EQ(journal.back(), "o.disable");
+
+    // Switched on by a later build (a scene builder waking a surviving panel): created when
+    // that build ends.
+    GameObject* panel = nullptr;
+    {
+        Engine::BuildScope scope;
+        panel = &GameObject::Create("panel");
+        AddRecorder(*panel, journal, "panel");
+        panel->SetActive(false);
+    }
+    {
+        Engine::BuildScope scope;
+        panel->SetActive(true);
+    }
+    engine.Frame(0.02);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "panel.create"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "panel.frame"), 1);
 }
 
 TEST(Lifecycle, DeactivatingAParentSwitchesOffItsChildren) {
@@ -235,17 +377,30 @@ TEST(Wiring, SendMessageCallsEveryMatchAndLogsUnknownNames) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "wrong kind"));
 }
 
-TEST(Wiring, DelayedCallsFireWhileSwitchedOffAndStopOnlyWithDestroy) {
-    struct A : Component {
-        int calls = 0;
-        void Ping() { ++calls; }
+namespace {
 
-    protected:
-        void WireOperations(Wiring& w) override { w.Add("Ping", this, &A::Ping); }
-    };
+struct Pinger : Component {
+    int calls = 0;
+    int* sink = nullptr;  // counts outside the component, so a call after the destroy shows
+    void Ping() {
+        ++calls;
+        if (sink) ++*sink;
+    }
+    void Abort() { CancelInvoke("Ping"); }
+
+protected:
+    void WireOperations(Wiring& w) override {
+        w.Add("Ping", this, &Pinger::Ping);
+        w.Add("Abort", this, &Pinger::Abort);
+    }
+};
+
+} // namespace
+
+TEST(Wiring, DelayedCallsFireWhileSwitchedOffAndStopOnlyWithDestroy) {
     Engine engine;
     GameObject& o = GameObject::Create("o");
-    auto& a = o.AddComponent<A>();
+    auto& a = o.AddComponent<Pinger>();
     a.Invoke("Ping", 0.5f);
     o.SetActive(false);  // switched off after scheduling
     engine.RunFrames(31);
@@ -261,14 +416,22 @@ TEST(Wiring, DelayedCallsFireWhileSwitchedOffAndStopOnlyWithDestroy) {
     engine.RunFrames(31);
     EXPECT_EQ(a.calls, 2);
 
-    GameObject& o2 = GameObject::Create("o2");
-    auto& b = o2.AddComponent<A>();
-    int* calls = &b.calls;
+    int afterDestroy = 0;
+    auto& b = GameObject::Create("o2").AddComponent<Pinger>();
+    b.sink = &afterDestroy;
     b.Invoke("Ping", 0.5f);
-    Destroy(o2);
-    engine.RunFrames(31);  // no call, and no access to the freed component
-    (void)calls;
-    EXPECT_EQ(engine.FindAll<A>(true).size(), 1u);
+    Destroy(b.gameObject());
+    engine.RunFrames(31);
+    EXPECT_EQ(afterDestroy, 0);
+}
+
+TEST(Wiring, ACallCancelsLaterCallsDueInTheSameFrame) {
+    Engine engine;
+    auto& a = GameObject::Create("o").AddComponent<Pinger>();
+    a.Invoke("Abort", 0.5f);
+    a.Invoke("Ping", 0.5f);  // due with Abort, after it
+    engine.RunFrames(60);
+    EXPECT_EQ(a.calls, 0);
 }
 
 TEST(Events, RaiseInOrderSkipGoneTargetsAndSurviveThrowingListeners) {

@@ -205,6 +205,58 @@ TEST(Routine, ARoutineMayStopItself) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+TEST(Routine, ARoutineThatStoppedItselfStartsNoChild) {
+    struct Self : Component {
+        int childSteps = 0;
+        Routine Child() {
+            ++childSteps;
+            co_await NextFrame();
+            ++childSteps;
+        }
+        Routine Run() {
+            co_await NextFrame();
+            StopAllRoutines();
+            co_await Child();
+        }
+    };
+    Engine engine;
+    auto& s = GameObject::Create("s").AddComponent<Self>();
+    auto handle = s.StartRoutine(s.Run());
+    engine.RunFrames(5);
+    EXPECT_EQ(s.childSteps, 0);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+// A destroy hook that starts a routine on a component going in the same teardown (a manager
+// reached through its handle during a scene unload): the routine never runs.
+TEST(Routine, NoRoutineStartsOnAComponentThatIsGoing) {
+    struct Manager : Component {
+        int* beats = nullptr;
+        Routine Pulse() {
+            for (;;) {
+                ++*beats;
+                co_await Seconds(0.1);
+            }
+        }
+    };
+    struct Caller : Component {
+        Ref<Manager> manager;
+        void OnDestroy() override {
+            if (Manager* m = manager.Get()) m->StartRoutine(m->Pulse());
+        }
+    };
+    int beats = 0;
+    Engine engine;
+    auto& manager = GameObject::Create("manager").AddComponent<Manager>();
+    manager.beats = &beats;
+    GameObject::Create("caller").AddComponent<Caller>().manager = Ref<Manager>(manager);
+    Destroy(manager.gameObject());
+    Destroy(*GameObject::Find("caller"));
+    engine.RunFrames(30);
+    EXPECT_EQ(beats, 0);
+    EXPECT_EQ(engine.routines().WaitingCount(), 0u);
+}
+
 TEST(Routine, AThrowingRoutineIsLoggedAndEnds) {
     struct Thrower : Component {
         Routine Run() {

@@ -251,3 +251,29 @@ TEST(Contacts, NoStepsAtTimeScaleZero) {
     EXPECT_EQ(ball.transform().position().y, 3.0f);
     EXPECT_TRUE(journal.empty());
 }
+
+// A trigger made by a physics-step hook starts before the step that first finds its contacts.
+TEST(Contacts, ATriggerMadeInAPhysicsStepHookStartsBeforeItsFirstContact) {
+    struct Hitbox : Component {
+        Journal* journal = nullptr;
+        void OnFirstFrame() override { journal->push_back("hitbox.first"); }
+        void OnTriggerEnter(Collider& other) override { journal->push_back("hitbox.enter:" + other.gameObject().name()); }
+    };
+    struct Spawner : Component {
+        Journal* journal = nullptr;
+        bool done = false;
+        void OnPhysicsStep() override {
+            if (done) return;
+            done = true;
+            GameObject& o = MakeBall("hitbox", {0, 0, 0}, 0.5f, Body::Kinematic, true);
+            o.AddComponent<Hitbox>().journal = journal;
+            journal->push_back("spawned");
+        }
+    };
+    Journal journal;
+    Engine engine;
+    MakeBox("target", {0, 0, 0}, {1, 1, 1});
+    GameObject::Create("spawner").AddComponent<Spawner>().journal = &journal;
+    Step(engine, 2);
+    EXPECT_EQ(journal, (Journal{"spawned", "hitbox.first", "hitbox.enter:target"}));
+}
