@@ -24,17 +24,21 @@ void LoadingScreenBarSystem::loadingScreen(int sceneNo) {
     if (list && !list->empty() && tipText)
         tipText->text = (*list)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list->size())))];
 
+    // A second load queued behind this one would be held at 0.9 with nobody left to let it
+    // in once this one replaces the scene, and would stall every later load: one at a time.
+    if (async && !async->isDone()) return;
     StartRoutine(LoadAsynchronously(sceneNo));
 }
 
 engine::Routine LoadingScreenBarSystem::LoadAsynchronously(int sceneNo) {
-    async = engine::Engine::Current().LoadSceneAsync(sceneNo);
-    async->SetAllowSceneActivation(false);
-    while (!async->isDone()) {
-        if (bar) bar->SetFillAmount(async->progress());
-        if (async->progress() == HeldProgress) {
+    const std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Current().LoadSceneAsync(sceneNo);
+    async = load;
+    load->SetAllowSceneActivation(false);
+    while (!load->isDone()) {
+        if (bar) bar->SetFillAmount(load->progress());
+        if (load->progress() == HeldProgress) {
             if (bar) bar->SetFillAmount(1.0f);
-            async->SetAllowSceneActivation(true);
+            load->SetAllowSceneActivation(true);
         }
         co_await engine::NextFrame();
     }

@@ -141,7 +141,7 @@ void AiBase::DefineCurrentState() {
     // Otherwise the state holds: a chase goes on beyond the stop range, and so does a patrol.
 
     if (a.CurrentState == EnemyStates::Idle && a.CurrentTimeInIdle >= a.TimeToFollowPath && a.CanFollowPath &&
-        a.PathToFollow)
+        Route())
         a.CurrentState = EnemyStates::FollowPath;
     if (a.CurrentState != EnemyStates::Idle) a.CurrentTimeInIdle = 0.0f;
     if (a.CurrentState != a.LastState) ChangeAnimatorState();

@@ -77,6 +77,25 @@ TEST(LoadingScreenBarSystem, TheBarFollowsProgressAndTheSceneActivatesAtPointNin
     EXPECT_FALSE(bar);  // the loader went with its scene
 }
 
+// Asked again while loading (a second tap on Play): a new tip, the same load, and the scene
+// still takes over; a later load is not stalled behind a forgotten one.
+TEST(LoadingScreenBarSystem, AskingAgainWhileLoadingKeepsTheRunningLoad) {
+    SceneRegistry::Register(TargetScene, "Target", [] { GameObject::Create("InTarget"); });
+    SceneRegistry::Register(TargetScene + 1, "Other", [] { GameObject::Create("InOther"); });
+    Engine engine;
+    LoaderScene s = BuildLoaderScene(Languages::EN);
+    s.loader->loadingScreen(TargetScene);
+    engine.Frame();
+    s.tip->text.clear();
+    s.loader->loadingScreen(TargetScene + 1);
+    EXPECT_EQ(s.tip->text, "tip");
+    engine.RunFrames(5);
+    EXPECT_EQ(engine.ActiveScene().buildIndex(), TargetScene);
+    engine.LoadSceneAsync(TargetScene + 1);
+    engine.RunFrames(5);
+    EXPECT_EQ(engine.ActiveScene().buildIndex(), TargetScene + 1);
+}
+
 TEST(LoadingScreenBarSystem, TheSlideshowStepsOnceThroughItsPictures) {
     Engine engine;
     LoaderScene s = BuildLoaderScene(Languages::EN, 4);

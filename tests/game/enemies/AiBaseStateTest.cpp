@@ -18,6 +18,7 @@ struct StateCase {
     EnemyStates expected;
     void (*tune)(AIAttributes&) = nullptr;
     bool withPath = false;
+    bool emptyRoute = false;  // the path has no points
 };
 
 } // namespace
@@ -59,6 +60,8 @@ TEST(AiBaseState, ChoosesTheFirstRuleThatHolds) {
          [](AIAttributes& a) { a.CurrentTimeInIdle = 2.99f; }, true},
         {"no patrol without a path", 12.0f, false, EnemyStates::Idle, EnemyStates::Idle,
          [](AIAttributes& a) { a.CurrentTimeInIdle = 5.0f; }},
+        {"no patrol on an empty route", 12.0f, false, EnemyStates::Idle, EnemyStates::Idle,
+         [](AIAttributes& a) { a.CurrentTimeInIdle = 5.0f; }, true, true},
         {"no patrol when not allowed", 12.0f, false, EnemyStates::Idle, EnemyStates::Idle,
          [](AIAttributes& a) { a.CurrentTimeInIdle = 5.0f; a.CanFollowPath = false; }, true},
         {"120 units away stays", 120.0f, false, EnemyStates::Idle, EnemyStates::Idle},
@@ -72,7 +75,9 @@ TEST(AiBaseState, ChoosesTheFirstRuleThatHolds) {
         AIAttributes& a = enemy.ai->Attributes();
         a.CurrentState = a.LastState = c.before;
         if (c.tune) c.tune(a);
-        if (c.withPath) a.PathToFollow = &yard.AddPath({c.distance, 0.0f, 5.0f}, {{c.distance, 0.0f, 8.0f}});
+        if (c.withPath)
+            a.PathToFollow = &yard.AddPath({c.distance, 0.0f, 5.0f},
+                                           c.emptyRoute ? std::vector<Vector3>{} : std::vector<Vector3>{{c.distance, 0.0f, 8.0f}});
         GlobalVariables::GlobalAttack = c.aggressive;
         yard.engine.Frame();
         EXPECT_EQ(a.CurrentState, c.expected) << c.name;
