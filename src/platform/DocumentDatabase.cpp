@@ -187,21 +187,8 @@ bool DocumentDatabase::Delete(const std::string& path) {
 }
 
 std::optional<nlohmann::ordered_json> DocumentDatabase::Get(const std::string& path) const {
-    if (!IsValidPath(path)) return std::nullopt;
-    auto [collection, id] = SplitPath(path);
-    Statement statement = Prepare(db, SelectSql);
-    if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id)) {
-        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
-        return std::nullopt;
-    }
-    int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
-        return std::nullopt;
-    }
-    auto document = ParseObject(ColumnText(statement.get(), 0));
-    if (!document) Report("document database: '" + path + "' holds unreadable data");
+    std::optional<nlohmann::ordered_json> document;
+    if (!IsValidPath(path) || !Read(path, document)) return std::nullopt;
     return document;
 }
 
@@ -238,8 +225,7 @@ std::size_t DocumentDatabase::DeliverPending() {
         if (found == listeners.end()) continue;
         // A copy, because the callback may remove its own entry.
         ListenerEntry entry = found->second;
-        Deliver(entry);
-        ++ran;
+        if (Deliver(entry)) ++ran;
     }
     return ran;
 }
@@ -261,10 +247,12 @@ void DocumentDatabase::QueueDeliveries(const std::string& path) {
     }
 }
 
-void DocumentDatabase::Deliver(const ListenerEntry& entry) {
+bool DocumentDatabase::Deliver(const ListenerEntry& entry) {
+    std::optional<nlohmann::ordered_json> document;
+    if (!Read(entry.path, document)) return false;
     DocumentSnapshot snapshot;
     snapshot.path = entry.path;
-    if (auto document = Get(entry.path)) {
+    if (document) {
         snapshot.exists = true;
         snapshot.data = std::move(*document);
     }
@@ -274,6 +262,29 @@ void DocumentDatabase::Deliver(const ListenerEntry& entry) {
         Report("document database: listener of '" + entry.path + "' threw: " +
                DescribeException(std::current_exception()));
     }
+    return true;
+}
+
+bool DocumentDatabase::Read(const std::string& path, std::optional<nlohmann::ordered_json>& document) const {
+    document.reset();
+    auto [collection, id] = SplitPath(path);
+    Statement statement = Prepare(db, SelectSql);
+    if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id)) {
+        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        return false;
+    }
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) return true;
+    if (rc != SQLITE_ROW) {
+        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        return false;
+    }
+    document = ParseObject(ColumnText(statement.get(), 0));
+    if (!document) {
+        Report("document database: '" + path + "' holds unreadable data");
+        return false;
+    }
+    return true;
 }
 
 void DocumentDatabase::CompleteQuery(const PendingWork& work) {

@@ -73,6 +73,8 @@ public:
 
     // 0 when the path is refused. The first delivery is the document as it stands, then one
     // per Set/Delete of the path; every delivery reads the document when it is delivered.
+    // A delivery whose read fails is reported and dropped, never passed on as a missing
+    // document; the listener hears again at the next Set/Delete of the path.
     std::uint64_t Listen(const std::string& path, Listener listener);
     void RemoveListener(std::uint64_t id);
 
@@ -81,7 +83,7 @@ public:
     void QueryDescending(const std::string& collection, const std::string& field, int limit, QueryCallback done);
 
     // Runs the deliveries and query completions queued before this call, in queue order;
-    // work they queue waits for the next call. Returns how many ran.
+    // work they queue waits for the next call. Returns how many ran (dropped deliveries do not count).
     std::size_t DeliverPending();
 
     static bool IsValidPath(const std::string& path);
@@ -92,7 +94,10 @@ private:
     explicit DocumentDatabase(sqlite3* handle) : db(handle) {}
 
     void QueueDeliveries(const std::string& path);
-    void Deliver(const ListenerEntry& entry);
+    bool Deliver(const ListenerEntry& entry); // false when the read failed and nothing was delivered
+    // For a valid path. False (reported) when the row cannot be read; else `document` is
+    // nullopt when the document is missing.
+    bool Read(const std::string& path, std::optional<nlohmann::ordered_json>& document) const;
     void CompleteQuery(const PendingWork& work);
     std::optional<std::vector<DocumentSnapshot>> RunQuery(const PendingWork& work) const;
     void Report(const std::string& message) const;

@@ -223,6 +223,71 @@ TEST_F(DocumentDatabaseTest, DeliveryShowsTheDocumentAsItIsWhenDelivered) {
     for (const auto& snapshot : seen) EXPECT_FALSE(snapshot.exists);
 }
 
+// A listener that, like the log-in, creates the document when it is missing: a failed read
+// must never reach it as "missing", or it would write over the player's stored document.
+TEST_F(DocumentDatabaseTest, AFailedReadIsReportedAndNotDeliveredAsAMissingDocument) {
+    struct Case {
+        const char* name;
+        const char* damage;
+        const char* repair; // run after the failed delivery, "" for none
+        const char* storedAfter; // quote(data) of the row at the end
+    };
+    const Case cases[] = {
+        {"cut-off JSON", R"(UPDATE documents SET data = '{"Money":900,"HPPo')", "", R"('{"Money":900,"HPPo')"},
+        {"JSON array", "UPDATE documents SET data = '[1,2]'", "", "'[1,2]'"},
+        {"blob", "UPDATE documents SET data = X'FF00FE'", "", "X'FF00FE'"},
+        {"table gone", "ALTER TABLE documents RENAME TO hidden", "ALTER TABLE hidden RENAME TO documents",
+         R"('{"Money":900,"HPPoints":4200}')"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = folder / ("case" + std::to_string(index++) + ".db");
+        errors.clear();
+        auto database = OpenDatabase();
+        ASSERT_TRUE(database);
+        ASSERT_TRUE(database->Set("users/u", {{"Money", 900}, {"HPPoints", 4200}}));
+
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &raw), SQLITE_OK);
+        auto run = [&](const std::string& sql) {
+            EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        };
+        run(c.damage);
+
+        Snapshots seen;
+        ASSERT_NE(database->Listen("users/u",
+                                   [&](const DocumentSnapshot& s) {
+                                       seen.push_back(s);
+                                       if (!s.exists) database->Set("users/u", {{"Money", 0}});
+                                   }),
+                  0u);
+        EXPECT_EQ(database->DeliverPending(), 0u);
+        EXPECT_TRUE(seen.empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("users/u"), std::string::npos) << errors[0];
+        EXPECT_EQ(database->DeliverPending(), 0u) << "a failed delivery is not retried by itself";
+        if (*c.repair) run(c.repair);
+
+        sqlite3_stmt* select = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT quote(data) FROM documents WHERE collection = 'users' AND id = 'u'",
+                                     -1, &select, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+        EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), std::string(c.storedAfter));
+        sqlite3_finalize(select);
+        sqlite3_close(raw);
+
+        // The listener hears again at the next write.
+        ASSERT_TRUE(database->Set("users/u", {{"Money", 7}}));
+        EXPECT_EQ(database->DeliverPending(), 1u);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].exists);
+        EXPECT_EQ(seen[0].data, ordered_json({{"Money", 7}}));
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
 TEST_F(DocumentDatabaseTest, RemovedListenerGetsNoQueuedDeliveries) {
     auto database = OpenDatabase();
     ASSERT_TRUE(database);
