@@ -194,8 +194,12 @@ void FirebaseCloudFirestoreManager::SetMoney(int amount) {
 
 void FirebaseCloudFirestoreManager::SetHPPoints() {
     const int score = GlobalVariables::Score;
+    // The caller compared the score with the copy; an unfilled copy read 0, so a change that
+    // waits for the fill compares again with the document as it is then.
+    const bool compared = IsFilled();
     Change(
-        [score](FirestoreUserData& data) {
+        [score, compared](FirestoreUserData& data) {
+            if (!compared && data.HPPoints >= score) return;
             data.HPPoints = score;
             data.TotalHPPoints = AddClamped(data.TotalHPPoints, score);
         },

@@ -102,6 +102,25 @@ TEST(GameOver, AGameOverBeforeTheCopyIsFilledKeepsTheOldCoinsAndAddsTheRuns) {
     EXPECT_EQ((*cloud.Document())["Money"], 1050);
 }
 
+// The cloud best asked for before the copy is filled is compared with the document once it is
+// read: a lower run neither replaces a higher best nor counts toward the total.
+TEST(GameOver, ABestScoreAskedBeforeTheCopyIsFilledIsComparedWhenItIs) {
+    const std::pair<int, int> cases[] = {{60000, 80000}, {90000, 80000}};  // score, stored best
+    for (auto [score, storedBest] : cases) {
+        Engine engine;
+        CloudTestbed cloud(engine);
+        cloud.Database().Set(cloud.UserPath(), StoredPlayer(1000, storedBest, 200000));
+        GameController& rules = BuildRules();
+        ASSERT_FALSE(FirebaseCloudFirestoreManager::Instance()->IsFilled());
+        GlobalVariables::Score = score;
+        rules.SetGameOver();
+        engine.RunFrames(3);
+        const bool beats = score > storedBest;
+        EXPECT_EQ((*cloud.Document())["HPPoints"], beats ? score : storedBest) << score;
+        EXPECT_EQ((*cloud.Document())["TotalHPPoints"], beats ? 200000 + score : 200000) << score;
+    }
+}
+
 TEST(GameOver, TheHudAppliesItsGameOverObjects) {
     Engine engine;
     GameController& rules = BuildRules();
