@@ -34,6 +34,13 @@ void OnInterrupt(int) { interrupted = true; }
 
 } // namespace
 
+std::unique_ptr<platform::DocumentDatabase> OpenDocumentDatabase(const std::filesystem::path& dataDir,
+                                                                 std::string* error) {
+    auto database = platform::DocumentDatabase::Open(dataDir / DocumentsFileName, error);
+    if (database) database->onError = [](const std::string& message) { engine::Log::Error(message); };
+    return database;
+}
+
 int RunGame(const AppOptions& options) {
     std::string error;
     std::unique_ptr<InputDriver> driver;
@@ -72,7 +79,7 @@ int RunGame(const AppOptions& options) {
     for (const std::string& problem : problems) engine::Log::Warning("settings.json: " + problem);
 
     // The player's cloud document lives in the data folder; its deliveries run on the loop.
-    auto database = platform::DocumentDatabase::Open(dataDir / DocumentsFileName, &error);
+    auto database = OpenDocumentDatabase(dataDir, &error);
     if (!database) {
         std::fprintf(stderr, "gorvo: %s\n", error.c_str());
         return 1;
@@ -85,6 +92,7 @@ int RunGame(const AppOptions& options) {
     content::RegisterContent();
 
     int exitCode = 0;
+    bool prefsSaved = true;
     {
         RunSummary summary;
         engine::Engine engine;
@@ -137,11 +145,16 @@ int RunGame(const AppOptions& options) {
             std::fprintf(stderr, "gorvo: %s\n", error.c_str());
             exitCode = 1;
         }
+        // The final save comes before the summary, so that a failure is counted there; the
+        // store stays open until after it, for the best score it shows.
+        prefsSaved = engine::Prefs::Save();
         std::fputs(summary.Text(engine).c_str(), stdout);
     }
-    engine::Prefs::Close();
+    // Left to write here: only what the engine's shutdown changed. After a failed final save
+    // the run has failed already; trying again would only log past the summary.
+    if (prefsSaved) prefsSaved = engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);
-    return exitCode;
+    return prefsSaved ? exitCode : PrefsNotSavedExitCode;
 }
 
 } // namespace app

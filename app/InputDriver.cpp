@@ -5,6 +5,7 @@
 
 #include "app/Fingers.h"
 #include "app/HudControlNames.h"
+#include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "enemies/AiBase.h"
@@ -18,13 +19,18 @@ void ScriptedPlayer::BeforeFrame(engine::Engine& engine) {
     const double now = engine.clock().realTime;
     while (next < touches.touches.size() && touches.touches[next].at <= now + 1e-9) {
         const Touch& touch = touches.touches[next++];
+        bool reached = true;
         switch (touch.kind) {
         case Touch::Kind::Move: Fingers::Move(touch.direction); break;
         case Touch::Kind::Rotate: Fingers::Rotate(touch.direction); break;
-        case Touch::Kind::Press: Fingers::Press(touch.control); break;
-        case Touch::Kind::Hold: Fingers::Hold(touch.control); break;
-        case Touch::Kind::Release: Fingers::Release(touch.control); break;
+        case Touch::Kind::Press: reached = Fingers::Press(touch.control); break;
+        case Touch::Kind::Hold: reached = Fingers::Hold(touch.control); break;
+        case Touch::Kind::Release: reached = Fingers::Release(touch.control); break;
         }
+        // A misspelt name or a button not on screen yet would otherwise pass unnoticed.
+        if (!reached)
+            engine::Log::Warning(touches.name + ":" + std::to_string(touch.line) + ": no button named " +
+                                 touch.control + " on screen took the touch");
     }
 }
 

@@ -19,6 +19,7 @@ bool ParseDouble(const std::string& word, double& out) {
 
 std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std::string& name, std::string* error) {
     TouchScript script;
+    script.name = name;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -33,6 +34,7 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
         std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
         if (w.empty()) continue;
         Touch touch;
+        touch.line = number;
         if (!ParseDouble(w[0], touch.at) || touch.at < 0) return fail("a touch starts with its time in seconds");
         if (!script.touches.empty() && touch.at < script.touches.back().at) return fail("touches must be in time order");
         if (w.size() < 2) return fail("a time needs a touch after it");
@@ -56,12 +58,35 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, const std
 }
 
 std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the replay file " + file.string();
+    auto refuse = [&](const std::string& reason) {
+        if (error) *error = "cannot read the replay file " + file.string() + " (" + reason + ")";
         return std::nullopt;
+    };
+    const std::string tooLarge = "larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB";
+    // A folder, a device or a pipe would fail or never end; only a plain file is read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return refuse("no such file");
+    if (ec) return refuse(ec.message());
+    if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return refuse(ec.message());
+    if (size > MaxFileBytes) return refuse(tooLarge);
+
+    std::string text;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return refuse("cannot open it");
+        // The cap holds also for a file that grows while it is read.
+        char buffer[65536];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > MaxFileBytes) return refuse(tooLarge);
+        }
+        if (in.bad()) return refuse("read error");
+    } catch (const std::exception& e) {
+        return refuse(e.what());
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Parse(text, file.string(), error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct Touch {
     Kind kind = Kind::Press;
     engine::Vector2 direction;  // Move, Rotate: the finger's direction, each axis -1..1; (0, 0) lifts it
     std::string control;        // Press, Hold, Release: the name of the button's object
+    int line = 0;               // where it stands in its file, for messages
 };
 
 // A replay file: one touch per line, in time order, '#' starts a comment:
@@ -26,10 +28,16 @@ struct Touch {
 //   <seconds> release <Button>  lift that finger
 struct TouchScript {
     std::vector<Touch> touches;
+    std::string name;  // the file's name, for messages
 
     // Reads a replay; on a bad line gives none and sets *error to "FILE:LINE: reason".
     static std::optional<TouchScript> Parse(const std::string& text, const std::string& name, std::string* error);
+    // Reads only a regular file of at most MaxFileBytes; anything else gives none and
+    // "cannot read the replay file FILE (reason)".
     static std::optional<TouchScript> Load(const std::filesystem::path& file, std::string* error);
+
+    // Far more than hours of touches: a larger file is not a replay.
+    static constexpr std::uintmax_t MaxFileBytes = 4u * 1024u * 1024u;
 };
 
 } // namespace app

@@ -297,21 +297,23 @@ std::string WriteAtomically(const fs::path& file, const std::string& bytes) {
     return {};
 }
 
-void SaveNow(Store& store) {
-    if (!store.file || !store.dirty) return;
+bool SaveNow(Store& store) {
+    if (!store.file || !store.dirty) return true;
     std::string failure = WriteAtomically(*store.file, Serialize(store.entries));
     if (!failure.empty()) {
         Log::Error("Prefs: could not save " + store.file->string() + ": " + failure);
-        return;
+        return false;
     }
     store.dirty = false;
+    return true;
 }
 
-void CloseNow(Store& store) {
-    SaveNow(store);
+bool CloseNow(Store& store) {
+    const bool saved = SaveNow(store);
     store.file.reset();
     store.entries.clear();
     store.dirty = false;
+    return saved;
 }
 
 template <typename T>
@@ -333,14 +335,14 @@ void Prefs::Open(const std::filesystem::path& file) {
     Load(store, file);
 }
 
-void Prefs::Close() {
+bool Prefs::Close() {
     Store& store = TheStore();
-    CloseNow(store);
+    return CloseNow(store);
 }
 
-void Prefs::Save() {
+bool Prefs::Save() {
     Store& store = TheStore();
-    SaveNow(store);
+    return SaveNow(store);
 }
 
 void Prefs::SetInt(const std::string& key, int value) {

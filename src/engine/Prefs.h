@@ -24,9 +24,11 @@ public:
     // before the first Open live in memory only and are dropped here.
     static void Open(const std::filesystem::path& file);
     // Flushes unsaved changes, then unbinds and empties the store (the engine calls it at quit).
-    static void Close();
+    // False when that flush failed: the unsaved changes are lost.
+    static bool Close();
     // Writes the store if it changed since the last save; does nothing while unbound.
-    static void Save();
+    // False only when a write was needed and failed.
+    static bool Save();
 
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);

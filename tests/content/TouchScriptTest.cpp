@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/TouchScript.h"
 
 using app::Touch;
@@ -46,7 +49,35 @@ TEST(TouchScript, ABadLineNamesItsFileAndLine) {
         EXPECT_FALSE(TouchScript::Parse(text, "walk.touches", &error)) << text;
         EXPECT_EQ(error.rfind(where, 0), 0u) << text << " -> " << error;
     }
+}
+
+TEST(TouchScript, OnlyARegularFileOfSensibleSizeIsRead) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "gorvo-touch-load";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path good = folder / "walk.touches";
+    std::ofstream(good) << "0.5 press StartButton\n";
+    const std::filesystem::path huge = folder / "huge.touches";
+    std::ofstream(huge) << std::string(TouchScript::MaxFileBytes + 1, '#');
+
     std::string error;
-    EXPECT_FALSE(TouchScript::Load("/no/such/file.touches", &error));
-    EXPECT_NE(error.find("/no/such/file.touches"), std::string::npos);
+    auto script = TouchScript::Load(good, &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->touches.size(), 1u);
+    EXPECT_EQ(script->name, good.string());
+    EXPECT_EQ(script->touches[0].line, 1);
+
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {"/no/such/file.touches", "no such file"},
+        {folder, "not a regular file"},
+        {"/dev/zero", "not a regular file"},  // would read for ever
+        {huge, "larger than"},
+    };
+    for (const auto& [file, reason] : refused) {
+        std::string why;
+        EXPECT_FALSE(TouchScript::Load(file, &why)) << file;
+        EXPECT_EQ(why.rfind("cannot read the replay file " + file.string(), 0), 0u) << why;
+        EXPECT_NE(why.find(reason), std::string::npos) << why;
+    }
+    std::filesystem::remove_all(folder);
 }

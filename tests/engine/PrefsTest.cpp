@@ -231,17 +231,27 @@ TEST_F(PrefsTest, FailedWriteLogsAndKeepsValuesForTheNextSave) {
     Prefs::SetInt("kept", 12);
     {
         LogCapture capture;
-        Prefs::Save();
+        EXPECT_FALSE(Prefs::Save());
         EXPECT_TRUE(capture.Contains(LogLevel::Error, laterFile.string()));
     }
     EXPECT_EQ(Prefs::GetInt("kept"), 12);
 
     fs::create_directory(later);
     LogCapture capture;
-    Prefs::Save();
+    EXPECT_TRUE(Prefs::Save());
     EXPECT_TRUE(capture.Lines().empty());
     EXPECT_EQ(ReadEntries(laterFile)["kept"], Json({{"int", 12}}));
     EXPECT_EQ(FilesIn(later), std::vector<std::string>{"prefs.json"});
+    EXPECT_TRUE(Prefs::Save());  // nothing left to write
+
+    // Close says whether its final flush made it.
+    Prefs::SetInt("lost", 1);
+    fs::remove_all(later);
+    EXPECT_FALSE(Prefs::Close());
+    Prefs::Open(file);
+    Prefs::SetInt("kept", 13);
+    EXPECT_TRUE(Prefs::Close());
+    EXPECT_EQ(ReadEntries(file)["kept"], Json({{"int", 13}}));
 }
 
 TEST_F(PrefsTest, StaleTemporaryFileDoesNotDisturbOpen) {
