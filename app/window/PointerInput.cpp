@@ -32,7 +32,9 @@ engine::Graphic* PointerInput::ControlAt(engine::Vector2 screen, const ScreenSpa
     const std::vector<engine::Graphic*> widgets = ShownWidgets::InDrawOrder();
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         engine::Graphic& widget = **it;
-        if (IsControl(widget) && space.WidgetRect(widget).Contains(screen)) return &widget;
+        if (!space.WidgetRect(widget).Contains(screen)) continue;
+        if (IsControl(widget)) return &widget;
+        if (widget.blocksFingers) return nullptr;
     }
     return nullptr;
 }
@@ -76,14 +78,15 @@ void PointerInput::Up(int finger, engine::Vector2 screen, const ScreenSpace& spa
     if (auto* joystick = dynamic_cast<engine::Joystick*>(control)) {
         joystick->PointerUp();
     } else if (auto* button = dynamic_cast<engine::Button*>(control)) {
-        button->PointerUp();
+        // A finger slid off the button before lifting changed its mind: no click.
+        button->PointerUp(space.WidgetRect(*button).Contains(screen));
     }
 }
 
 void PointerInput::Cancel() {
     for (auto& [finger, control] : held)
         if (auto* joystick = dynamic_cast<engine::Joystick*>(control.Get())) joystick->PointerUp();
-        else if (auto* button = dynamic_cast<engine::Button*>(control.Get())) button->PointerUp();
+        else if (auto* button = dynamic_cast<engine::Button*>(control.Get())) button->PointerUp(false);
     held.clear();
 }
 

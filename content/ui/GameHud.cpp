@@ -183,6 +183,7 @@ void BuildQuestPanels(GameUIManager& hud, Transform& canvas) {
 void BuildPauseMenu(GameUIManager& hud, Transform& canvas) {
     const Ref<Component> target(static_cast<Component&>(hud));
     Image& menu = Panel(canvas, "PauseMenu", {0.5f, 0.5f}, FullScreen, {0.0f, 0.0f, 0.0f, 0.6f});
+    menu.blocksFingers = true;  // the game beneath stands still
     LocalizedLabel(menu.transform(), "PauseTitle", "HUD_PAUSE", {0.5f, 0.7f}, {600.0f, 90.0f}, 56);
     Button& resume = CaptionedButton(menu.transform(), "ResumeButton", "HUD_RESUME", {0.5f, 0.5f}, MenuButtonSize);
     Button& leave = CaptionedButton(menu.transform(), "PauseMenuButton", "HUD_MAIN_MENU", {0.5f, 0.37f}, MenuButtonSize);
@@ -197,6 +198,7 @@ void BuildPauseMenu(GameUIManager& hud, Transform& canvas) {
 void BuildGameOverPanel(GameUIManager& hud, Transform& canvas) {
     const Ref<Component> target(static_cast<Component&>(hud));
     Image& panel = Panel(canvas, "GameOverPanel", {0.5f, 0.5f}, FullScreen, {0.1f, 0.0f, 0.0f, 0.7f});
+    panel.blocksFingers = true;
     LocalizedLabel(panel.transform(), "GameOverTitle", "HUD_GAME_OVER", {0.5f, 0.7f}, {700.0f, 100.0f}, 64);
     Button& restart = CaptionedButton(panel.transform(), "RestartButton", "HUD_RESTART", {0.5f, 0.5f}, MenuButtonSize);
     Button& leave = CaptionedButton(panel.transform(), "MenuButton", "HUD_MAIN_MENU", {0.5f, 0.37f}, MenuButtonSize);

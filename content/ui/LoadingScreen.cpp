@@ -32,6 +32,7 @@ LoadingScreenBarSystem& BuildLoadingScreen(Transform& canvas) {
         Image& image = picture.AddComponent<Image>();
         image.color = color;
         image.size = FullScreen;
+        image.blocksFingers = true;  // the scene's controls stay out of reach while it loads
         picture.SetActive(index == 1);
         loader.backgroundImages.emplace_back(picture);
     }

@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 #include "app/window/PointerInput.h"
 #include "app/window/ScreenSpace.h"
+#include "content/ContentRegistry.h"
+#include "core/GlobalVariables.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "player/PlayerBehaviour.h"
+#include "support/CityVisit.h"
+#include "ui/GameUIManager.h"
 
 using namespace engine;
 
@@ -171,6 +182,109 @@ TEST_F(Fingers, EscapePressesTheShownPauseButtonOnly) {
     pause.gameObject().SetActive(false);
     EXPECT_FALSE(app::PointerInput::PressPause());
     EXPECT_EQ(clicks, 1);
+}
+
+// The city's HUD under fingers as the window hands them over, without a window.
+class HudFingers : public ::testing::Test {
+protected:
+    LogCapture log;
+    Engine engine;
+    const app::ScreenSpace space{1280, 720};
+    app::PointerInput pointers;
+
+    void SetUp() override {
+        content::RegisterContent();
+        GlobalVariables::RestarVariables();
+        ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
+        engine.RunFrames(3);
+        ASSERT_NE(GameUIManager::Instance(), nullptr);
+        ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
+    }
+    template <class T = Graphic>
+    T& Widget(const char* name) const {
+        GameObject* object = GameObject::Find(name);
+        T* widget = object ? object->GetComponent<T>() : nullptr;
+        if (!widget) throw std::runtime_error(std::string("no shown widget ") + name);
+        return *widget;
+    }
+    Vector2 CentreOf(const char* name) const {
+        const app::ScreenSpace::Rect rect = space.WidgetRect(Widget(name));
+        return {(rect.min.x + rect.max.x) / 2.0f, (rect.min.y + rect.max.y) / 2.0f};
+    }
+    void Tap(const char* name) {
+        pointers.Down(0, CentreOf(name), space);
+        pointers.Up(0, CentreOf(name), space);
+    }
+    static bool Paused() { return GameUIManager::Instance()->pauseMenu->activeSelf() && Time::TimeScale() == 0.0f; }
+};
+
+TEST_F(HudFingers, AFingerThatSlidesOffOrIsLostClicksNothing) {
+    ASSERT_TRUE(testing_support::Tap("PauseButton"));
+    ASSERT_TRUE(Paused());
+    Button& leave = Widget<Button>("PauseMenuButton");
+    int clicks = 0;
+    leave.onClick.AddListener([&] { ++clicks; });
+    const Vector2 on = CentreOf("PauseMenuButton");
+    const Vector2 off = on + Vector2{500.0f, 0.0f};  // beside it, still on the pause menu
+    const struct {
+        const char* how;
+        std::function<void()> release;
+    } cases[] = {
+        {"slid off before lifting", [&] {
+             pointers.Move(0, off, space);
+             pointers.Up(0, off, space);
+         }},
+        {"the window lost focus", [&] { pointers.Cancel(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        pointers.Down(0, on, space);
+        ASSERT_TRUE(leave.IsPressed());
+        c.release();
+        EXPECT_FALSE(leave.IsPressed());
+        EXPECT_FALSE(pointers.IsHeld(0));
+        EXPECT_EQ(clicks, 0);
+    }
+    engine.RunFrames(30);
+    EXPECT_EQ(engine.ActiveScene().buildIndex(), content::CityScene);
+    EXPECT_TRUE(Paused());
+
+    // Back on the button before lifting, the finger clicks it.
+    pointers.Down(0, on, space);
+    pointers.Move(0, off, space);
+    pointers.Up(0, on, space);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HudFingers, ALostFingerStillEndsTheSprintItHeld) {
+    pointers.Down(0, CentreOf("SprintButton"), space);
+    ASSERT_TRUE(PlayerBehaviour::Instance()->DoSprint());
+    pointers.Cancel();
+    EXPECT_FALSE(PlayerBehaviour::Instance()->DoSprint());
+}
+
+TEST_F(HudFingers, ThePauseMenuKeepsFingersOffTheControlsBeneathIt) {
+    const char* beneath[] = {"AttackButton", "JumpButton", "MoveJoystick", "RotateJoystick"};
+    for (const char* name : beneath)
+        ASSERT_EQ(app::PointerInput::ControlAt(CentreOf(name), space), &Widget(name)) << name << " is out of reach";
+    int attacks = 0;
+    Widget<Button>("AttackButton").onClick.AddListener([&] { ++attacks; });
+
+    Tap("PauseButton");
+    ASSERT_TRUE(Paused());
+    for (const char* name : beneath) {
+        pointers.Down(0, CentreOf(name), space);
+        EXPECT_FALSE(pointers.IsHeld(0)) << name << " took a finger under the pause menu";
+        pointers.Up(0, CentreOf(name), space);
+    }
+    EXPECT_EQ(attacks, 0);
+    EXPECT_FALSE(Widget<Joystick>("MoveJoystick").IsPressed());
+
+    // The menu's own buttons lie above its panel and take the finger.
+    Tap("ResumeButton");
+    EXPECT_FALSE(Paused());
+    Tap("AttackButton");
+    EXPECT_EQ(attacks, 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -330,7 +331,12 @@ TEST_F(WindowPlay, PausingStopsThePhysicsSteps) {
 TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
     engine.LoadScene(content::MainMenuScene);
     Frames(2);
-    EXPECT_FALSE(Screen::Resolutions().empty());
+    // The display's own sizes: not the list a headless run keeps, and the size of the screen
+    // tests/window/under_xvfb.sh starts.
+    const std::vector<Resolution> headlessList = {{1280, 720}, {1600, 900}, {1920, 1080}};
+    const std::vector<Resolution>& listed = Screen::Resolutions();
+    EXPECT_NE(listed, headlessList);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), Resolution{1280, 720}), listed.end());
     Screen::SetResolution(800, 600);  // what the options' resolution choice does
     Frames(2);
     EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));

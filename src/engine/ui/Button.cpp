@@ -18,12 +18,12 @@ bool Button::PointerDown() {
     return true;
 }
 
-bool Button::PointerUp() {
+bool Button::PointerUp(bool inside) {
     if (!pressed) return false;
     pressed = false;
     // The finger lifts whatever happened meanwhile; it clicks only on a button still live.
     onPointerUp.Invoke();
-    if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+    if (inside && interactable && IsActiveAndEnabled()) onClick.Invoke();
     return true;
 }
 

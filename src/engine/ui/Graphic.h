@@ -14,6 +14,9 @@ public:
     Vector2 anchoredPosition = Vector2::Zero();  // centre, in screen units from the anchor
     Vector2 size = {100.0f, 30.0f};
     Vector2 anchor = {0.5f, 0.5f};               // 0..1 of the screen, (0,0) bottom left
+    // An overlay panel that keeps fingers off the controls beneath it; pictures and captions
+    // let them through.
+    bool blocksFingers = false;
 };
 
 } // namespace engine

@@ -96,3 +96,14 @@ TEST_F(ButtonPress, AReleaseOfAButtonMadeInertRaisesUpWithoutAClick) {
     EXPECT_TRUE(button.PointerUp());
     EXPECT_EQ(events, "dudu");
 }
+
+TEST_F(ButtonPress, AReleaseAwayFromTheButtonRaisesUpWithoutAClick) {
+    ASSERT_TRUE(button.PointerDown());
+    EXPECT_TRUE(button.PointerUp(false));
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(events, "du");
+    EXPECT_FALSE(button.PointerUp(false));  // nothing holds it any more
+    EXPECT_TRUE(button.PointerDown());      // a new finger may press again
+    EXPECT_TRUE(button.PointerUp(true));
+    EXPECT_EQ(events, "duduc");
+}
