@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr double MaxPassesPerPhase = 64.0;
+constexpr int MaxPassesPerPhase = 64;
 
 const char* TypeName(AnimatorController::ParameterType type) {
     switch (type) {
@@ -216,7 +216,9 @@ double Animator::StateRate(const AnimatorController::State& state) const {
 void Animator::Advance(Playback& playback, double step) {
     const auto& state = bound->states[playback.state];
     playback.previous = playback.normalized;
-    playback.normalized += step * StateRate(state) / state.length;
+    const double advance = step * StateRate(state) / state.length;
+    if (!std::isfinite(advance)) return;  // an infinite speed: the clip holds where it is
+    playback.normalized += advance;
     FireEvents(state, playback.previous, playback.normalized);
 }
 
@@ -234,9 +236,11 @@ bool Animator::FireEvents(const AnimatorController::State& state, double from, d
         return true;
     };
     if (!state.loop) return from < 1.0 ? fireBetween(0.0) : true;
+    // Counted passes: far out, adding 1 to a double no longer changes it.
     const double last = std::floor(to);
-    for (double pass = std::max(std::floor(from), last - (MaxPassesPerPhase - 1.0)); pass <= last; pass += 1.0)
-        if (!fireBetween(pass)) return false;
+    const double first = std::max(std::floor(from), last - (MaxPassesPerPhase - 1));
+    for (int k = 0; k < MaxPassesPerPhase && first + k <= last; ++k)
+        if (!fireBetween(first + k)) return false;
     return true;
 }
 

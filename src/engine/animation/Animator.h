@@ -26,7 +26,7 @@ namespace engine {
 //      Advancing from t0 to t1 fires, in time order, every clip event with t0 < time <= t1
 //      through gameObject().SendMessage. A looping state fires its events again on every pass,
 //      also when one phase spans a loop boundary (at most 64 passes a phase; only a runaway
-//      speed reaches that). A non-looping state holds at its end: its normalized time keeps
+//      speed reaches that, and an infinite one holds the clip). A non-looping state holds at its end: its normalized time keeps
 //      growing past 1, which counts for exit times, but no event fires past the end.
 //   4. A running transition advances by the step; once its duration has passed, the destination
 //      becomes current and then the source's OnStateExit run. Transitions are never interrupted.

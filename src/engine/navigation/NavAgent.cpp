@@ -32,9 +32,10 @@ void NavAgent::OnPhysicsStep() {
     const float distance = std::hypot(toTarget.x, toTarget.z);
 
     Vector3 step = Vector3::Zero();
-    const bool steering = hasDestination && !isStopped && speed > 0.0f && distance > stoppingDistance && dt > 0.0f;
+    const float stop = std::max(0.0f, stoppingDistance);  // a negative one stops on the spot
+    const bool steering = hasDestination && !isStopped && speed > 0.0f && distance > stop && dt > 0.0f;
     if (steering) {
-        const float advance = std::min(speed * dt, distance - stoppingDistance);
+        const float advance = std::min(speed * dt, distance - stop);
         step = toTarget * (advance / distance);
         if (updateRotation) {
             if (const auto heading = Quaternion::TryLookRotation(toTarget))

@@ -55,12 +55,11 @@ void BroadPhase::Rebuild() {
     inverseCell = 1.0f / cell;
 
     ranges.resize(n);
-    long total = 0;
     bool first = true;
     for (std::size_t i = 0; i < n; ++i) {
         if (!boxes[i].IsFinite()) continue;
         ranges[i] = RangeOf(boxes[i]);
-        const long cells = CellCount(ranges[i]);
+        const double cells = CellCount(ranges[i]);
         if (cells > kMaxCellsPerBox) {
             kinds[i] = Kind::Large;
             large.push_back(static_cast<int>(i));
@@ -68,7 +67,6 @@ void BroadPhase::Rebuild() {
         }
         kinds[i] = Kind::Small;
         small.push_back(static_cast<int>(i));
-        total += cells;
         smallExtent = first ? boxes[i] : Bounds{Vector3::Min(smallExtent.min, boxes[i].min), Vector3::Max(smallExtent.max, boxes[i].max)};
         first = false;
     }

@@ -57,8 +57,10 @@ private:
     CellRange RangeOf(const Bounds& b) const {
         return {{CellOf(b.min.x), CellOf(b.min.y), CellOf(b.min.z)}, {CellOf(b.max.x), CellOf(b.max.y), CellOf(b.max.z)}};
     }
-    static long CellCount(const CellRange& r) {
-        return static_cast<long>(r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1);
+    // In double: a range can span 2^21 cells a side, whose product overflows any integer.
+    static double CellCount(const CellRange& r) {
+        return static_cast<double>(r.hi[0] - r.lo[0] + 1) * static_cast<double>(r.hi[1] - r.lo[1] + 1) *
+               static_cast<double>(r.hi[2] - r.lo[2] + 1);
     }
     std::uint32_t Bucket(int x, int y, int z) const {
         return ((static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u) ^

@@ -66,7 +66,8 @@ CollisionFlags CharacterController::Move(Vector3 displacement) {
     const float length = displacement.Magnitude();
     const int substeps = std::clamp(static_cast<int>(std::ceil(length / (0.5f * reach))), 1, kMaxSubsteps);
     Vector3 step = displacement / static_cast<float>(substeps);
-    const float groundNormalY = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f;
+    // Ground faces up: even at a 90-degree limit a wall never holds the capsule up.
+    const float groundNormalY = std::max(std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - 1e-4f, 0.1f);
     Vector3 offset = Vector3::Zero();
     CollisionFlags flags = CollisionFlags::None;
 

@@ -39,10 +39,14 @@ ContactPoint SweptSwept(const Shape& a, const Shape& b) {
     const Vector3 delta = ca - cb;
     const float d = delta.Magnitude();
     Vector3 n;
-    if (d > kDirectionless)
+    if (d > kDirectionless) {
         n = delta / d;
-    else
-        n = Perpendicular(a.kind == Shape::Kind::Capsule ? a.p1 - a.p0 : b.p1 - b.p0);
+    } else {
+        // The axes meet: push across both of them when they cross, else across the one there is.
+        const Vector3 across = Vector3::Cross(a.p1 - a.p0, b.p1 - b.p0);
+        n = across.SqrMagnitude() > kTiny ? across.Normalized()
+                                          : Perpendicular(a.kind == Shape::Kind::Capsule ? a.p1 - a.p0 : b.p1 - b.p0);
+    }
     ContactPoint c;
     c.normal = n;
     c.separation = d - a.radius - b.radius;

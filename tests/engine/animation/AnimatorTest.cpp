@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -350,6 +351,35 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPassAlsoAcrossALoopBoundaryInOnePhase)
     engine.Frame(Step);
     EXPECT_EQ(journal, (Lines{"Start", "Quarter 7", "Late x", "End 0.5"}));
     EXPECT_EQ(once.CurrentNormalizedTime(), 3.75f);
+}
+
+// Runaway speeds and tiny clips end each phase after a bounded number of passes; an infinite
+// speed holds the clip.
+TEST_F(AnimatorTest, RunawaySpeedsAndTinyClipsStillEndEveryPhase) {
+    const struct {
+        const char* name;
+        float speed;
+        const char* length;
+        std::size_t mostEvents;  // over three phases, the entry's included
+    } cases[] = {
+        {"infinite speed", std::numeric_limits<float>::infinity(), "1.0", 1},
+        {"huge speed", 1e30f, "1.0", 1 + 3 * 64},
+        {"tiny clip", 1.0f, "1e-30", 1 + 3 * 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Animator& a = Make(Replace(R"({"name": "Fast", "states": [{"name": "Spin", "loop": true, "length": LENGTH,
+                                     "events": [{"time": 0, "operation": "Start"}]}]})",
+                                   "LENGTH", c.length));
+        a.speed = c.speed;
+        engine.Frame(Step);
+        engine.Frame(Step);
+        engine.Frame(Step);
+        EXPECT_GE(journal.size(), 1u);
+        EXPECT_LE(journal.size(), c.mostEvents);
+        a.SetEnabled(false);
+    }
 }
 
 TEST_F(AnimatorTest, BothStatesFireTheirEventsDuringATransition) {

@@ -58,7 +58,8 @@ TEST(NavAgent, HaltsExactlyAtItsStoppingDistance) {
         float stopping;
         float expectedRemaining;
     };
-    for (const Case c : {Case{0.0f, 0.0f}, Case{1.5f, 1.5f}, Case{20.0f, 4.0f}}) {
+    // A negative stopping distance halts on the destination, as 0 does.
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.5f, 1.5f}, Case{20.0f, 4.0f}, Case{-1.0f, 0.0f}}) {
         engine::Engine engine;
         NavAgent& agent = MakeAgent({0.0f, 0.0f, 0.0f}, 5.0f);
         agent.stoppingDistance = c.stopping;

@@ -57,21 +57,25 @@ TEST(CharacterController, StandsGroundedOnAFloorAndFallsWithoutOne) {
 }
 
 TEST(CharacterController, WalksIntoAWallAndSlidesAlongIt) {
-    Engine engine;
-    MakeBox("floor", {0, -0.5f, 0}, {40, 1, 40});
-    MakeBox("wall", {2, 2, 0}, {1, 4, 40});  // its face at x = 1.5
-    Walker& w = MakeWalker(engine, {0, 0, 0}, {3, 0, 3}, false);
-    Step(engine, 50);  // 3 units of x wanted, 2 blocked
-    const Vector3 p = w.transform().position();
-    EXPECT_NEAR(p.x, 1.0f, 0.02f);     // the capsule's side rests on the face
-    EXPECT_NEAR(p.z, 3.0f, 0.05f);     // sliding kept the motion along the wall
-    EXPECT_NEAR(p.y, 0.0f, 0.01f);     // and never climbed it
-    EXPECT_TRUE(HasFlag(w.lastFlags, CollisionFlags::Sides));
-    EXPECT_TRUE(HasFlag(w.lastFlags, CollisionFlags::Below));
-    EXPECT_FALSE(HasFlag(w.lastFlags, CollisionFlags::Above));
-    const Vector3 v = w.GetComponent<CharacterController>()->velocity();
-    EXPECT_NEAR(v.x, 0.0f, 0.05f);
-    EXPECT_NEAR(v.z, 3.0f, 0.05f);
+    for (float slopeLimit : {45.0f, 90.0f}) {  // even a 90-degree limit never makes a wall ground
+        SCOPED_TRACE(slopeLimit);
+        Engine engine;
+        MakeBox("floor", {0, -0.5f, 0}, {40, 1, 40});
+        MakeBox("wall", {2, 2, 0}, {1, 4, 40});  // its face at x = 1.5
+        Walker& w = MakeWalker(engine, {0, 0, 0}, {3, 0, 3}, false);
+        w.GetComponent<CharacterController>()->slopeLimit = slopeLimit;
+        Step(engine, 50);  // 3 units of x wanted, 2 blocked
+        const Vector3 p = w.transform().position();
+        EXPECT_NEAR(p.x, 1.0f, 0.02f);     // the capsule's side rests on the face
+        EXPECT_NEAR(p.z, 3.0f, 0.05f);     // sliding kept the motion along the wall
+        EXPECT_NEAR(p.y, 0.0f, 0.01f);     // and never climbed it
+        EXPECT_TRUE(HasFlag(w.lastFlags, CollisionFlags::Sides));
+        EXPECT_TRUE(HasFlag(w.lastFlags, CollisionFlags::Below));
+        EXPECT_FALSE(HasFlag(w.lastFlags, CollisionFlags::Above));
+        const Vector3 v = w.GetComponent<CharacterController>()->velocity();
+        EXPECT_NEAR(v.x, 0.0f, 0.05f);
+        EXPECT_NEAR(v.z, 3.0f, 0.05f);
+    }
 }
 
 TEST(CharacterController, ClimbsLedgesUpToTheStepOffsetAndNothingHigher) {

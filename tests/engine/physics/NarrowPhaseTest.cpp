@@ -55,6 +55,8 @@ TEST(NarrowPhase, SeparationAndNormalAtAndAroundTouching) {
         {"capsule touching a sphere", Pill({0, 0, 0}, {0, 2, 0}, 0.5f), Ball({1.0f, 0.3f, 0}, 0.5f), 0.0f, true, {-1, 0, 0}},
         {"sphere above a capsule's cap", Ball({0, 3.2f, 0}, 0.5f), Pill({0, 0, 0}, {0, 2, 0}, 0.5f), 0.2f, true, {0, 1, 0}},
         {"crossed capsules", Pill({-2, 0, 0}, {2, 0, 0}, 0.5f), Pill({0, 1.5f, -2}, {0, 1.5f, 2}, 0.5f), 0.5f, true, {0, -1, 0}},
+        {"capsule axes crossing exactly", Pill({-2, 0, 0}, {2, 0, 0}, 0.5f), Pill({0, -2, 0}, {0, 2, 0}, 0.5f), -1.0f,
+         true, {0, 0, 1}},
         {"parallel capsules overlapping", Pill({0, 0, 0}, {0, 2, 0}, 0.5f), Pill({0.8f, 1, 0}, {0.8f, 3, 0}, 0.5f), -0.2f,
          true, {-1, 0, 0}},
         {"boxes touching face to face", Block({0, 0, 0}, {0.5f, 0.5f, 0.5f}), Block({1, 0, 0}, {0.5f, 0.5f, 0.5f}), 0.0f,

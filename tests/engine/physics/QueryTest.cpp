@@ -41,6 +41,14 @@ TEST(Raycast, FindsTheNearestHitWithinTheLengthOnTheMaskedLayers) {
     EXPECT_EQ(hit.collider->gameObject().name(), std::string("mist"));
 }
 
+// An overlap far larger than the grid's cells meets everything and returns.
+TEST(Queries, AHugeOverlapMeetsEveryCollider) {
+    Engine engine;
+    for (int i = 0; i < 4; ++i) MakeBall("ball" + std::to_string(i), {static_cast<float>(i) * 3.0f, 0, 0}, 1.0f, Body::None);
+    Step(engine);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1e7f).size(), 4u);
+}
+
 TEST(Raycast, MissesWhatItStartsInsideAndOddInput) {
     Engine engine;
     MakeBox("room", {0, 0, 0}, {4, 4, 4});
