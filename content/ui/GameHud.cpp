@@ -5,6 +5,7 @@
 #include "JsonMultiLanguage/UiTextMultiLanguage.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/ScreenLayout.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace engine;
 
-// The layout is for a landscape phone screen of 1920 × 1080 units.
-constexpr Vector2 FullScreen = {1920.0f, 1080.0f};
 constexpr Vector2 SmallButton = {120.0f, 120.0f};
 constexpr Vector2 MenuButtonSize = {380.0f, 90.0f};
 

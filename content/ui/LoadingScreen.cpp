@@ -3,6 +3,7 @@
 #include <string>
 
 #include "JsonMultiLanguage/UiTextMultiLanguage.h"
+#include "content/ui/ScreenLayout.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,8 +15,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-constexpr Vector2 FullScreen = {1920.0f, 1080.0f};
 
 // The slideshow's pictures, plain colours for now: dusk, night and dawn over the city.
 constexpr Color Backgrounds[] = {{0.16f, 0.10f, 0.24f, 1.0f}, {0.05f, 0.06f, 0.14f, 1.0f}, {0.30f, 0.20f, 0.16f, 1.0f}};

@@ -1,11 +1,14 @@
 #include "content/ui/MessagePanel.h"
 
+#include "content/ui/ScreenLayout.h"
+
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIMessagesManager.h"
 
@@ -35,6 +38,11 @@ void BuildMessagePanel(engine::Transform& canvas) {
     Animator& animator = panel.AddComponent<Animator>();
     animator.SetController(AnimatorController::Load("Animators/MessagePanel"));
     UIMessagesManager& manager = panel.AddComponent<UIMessagesManager>();
+    // Dims the screen behind the message and keeps fingers off what lies beneath.
+    Image& backdrop = GameObject::Create("Backdrop", &panel.transform()).AddComponent<Image>();
+    backdrop.size = FullScreen;
+    backdrop.color = {0.0f, 0.0f, 0.0f, 0.6f};
+    backdrop.blocksFingers = true;
     if (auto list = MessageList::Load("MessageList"))
         manager.messageList = std::move(*list);
     else

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/window/PointerInput.h"
+#include "app/window/ScreenSpace.h"
 #include "content/ContentRegistry.h"
 #include "core/StartButtonManager.h"
 #include "engine/Log.h"
@@ -46,4 +48,26 @@ TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) 
     engine.RunFrames(30);
     EXPECT_EQ(UIMessagesManager::Instance()->animator->CurrentStateName(), "Shown");
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+}
+
+// A shown message keeps fingers off the menu beneath it; its own buttons take them.
+TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
+    content::RegisterContent();
+    engine::Engine engine;
+    engine.LoadScene(content::MainMenuScene);
+    engine.RunFrames(2);
+    const app::ScreenSpace space{1920, 1080};
+    auto centreOf = [&](const char* name) {
+        const auto rect = space.WidgetRect(*engine::GameObject::Find(name)->GetComponent<engine::Graphic>());
+        return engine::Vector2{(rect.min.x + rect.max.x) / 2.0f, (rect.min.y + rect.max.y) / 2.0f};
+    };
+    auto* start = engine::GameObject::Find("StartButton")->GetComponent<engine::Graphic>();
+    EXPECT_EQ(app::PointerInput::ControlAt(centreOf("StartButton"), space), start);  // hidden: no backdrop
+
+    UIMessagesManager::Instance()->SetMessage(4, UIMessageType::Choice);
+    engine.RunFrames(30);
+    ASSERT_EQ(UIMessagesManager::Instance()->animator->CurrentStateName(), "Shown");
+    EXPECT_EQ(app::PointerInput::ControlAt(centreOf("StartButton"), space), nullptr);
+    auto* yes = engine::GameObject::Find("YesButton")->GetComponent<engine::Graphic>();
+    EXPECT_EQ(app::PointerInput::ControlAt(centreOf("YesButton"), space), yes);
 }
