@@ -90,10 +90,14 @@ void PointerInput::Cancel() {
     held.clear();
 }
 
-bool PointerInput::PressPause() {
+bool PointerInput::PressPause(const ScreenSpace& space) {
     engine::GameObject* object = engine::GameObject::Find("PauseButton");
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->IsActiveAndEnabled() && button->Press();
+    if (!button || !button->IsActiveAndEnabled()) return false;
+    // As a finger would: not through the loading screen or another overlay above it.
+    const ScreenSpace::Rect rect = space.WidgetRect(*button);
+    const engine::Vector2 centre{(rect.min.x + rect.max.x) / 2.0f, (rect.min.y + rect.max.y) / 2.0f};
+    return ControlAt(centre, space) == button && button->Press();
 }
 
 } // namespace app

@@ -22,8 +22,9 @@ public:
     void Up(int finger, engine::Vector2 screen, const ScreenSpace& space);
     // Lifts every finger without a click (the window lost focus).
     void Cancel();
-    // What the Escape key does: a tap on the button named PauseButton, when it is shown.
-    static bool PressPause();
+    // What the Escape key does: a tap on the button named PauseButton, when a finger could tap
+    // it (shown, and no overlay such as the loading screen above it).
+    static bool PressPause(const ScreenSpace& space);
 
     // The topmost live control (button, joystick, slider, dropdown) under the point, or null
     // when there is none above the topmost blocking widget there.

@@ -27,7 +27,9 @@ struct Face {
 };
 
 int Tiles(float worldLength) {
-    return std::clamp(static_cast<int>(std::ceil(std::abs(worldLength) / SceneRenderer::TileSize)), 1, 64);
+    // Clamped as a float: an infinite or huge length must not reach the cast.
+    const float tiles = std::ceil(std::abs(worldLength) / SceneRenderer::TileSize);
+    return tiles >= 1.0f ? static_cast<int>(std::min(tiles, 64.0f)) : 1;
 }
 
 void AddQuad(std::vector<Face>& out, Vector3 origin, Vector3 u, Vector3 v, int nu, int nv) {

@@ -22,6 +22,7 @@ engine::Vector2 ScreenSpace::ToPixels(engine::Vector2 screen) const {
 
 ScreenSpace::Rect ScreenSpace::WidgetRect(const engine::Graphic& widget) const {
     const engine::Vector2 screen = Size();
+    if (widget.fillsScreen) return {{0.0f, 0.0f}, screen};
     const engine::Vector2 centre{widget.anchor.x * screen.x + widget.anchoredPosition.x,
                                  widget.anchor.y * screen.y + widget.anchoredPosition.y};
     const engine::Vector2 half{widget.size.x / 2.0f, widget.size.y / 2.0f};

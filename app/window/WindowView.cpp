@@ -123,7 +123,7 @@ void WindowView::Handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers.Cancel();
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) PointerInput::PressPause();
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) PointerInput::PressPause(screen);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -65,8 +66,9 @@ constexpr float SparkLifetime = 0.3f;  // seconds
 std::shared_ptr<const AudioClip> Clip(const std::string& name) { return Resources::LoadAudioClip("Sounds/Crowd/" + name); }
 
 // A mass that turns the thrower's push (the way to the player plus 9.8 up, times 100, for one
-// 1/60 s step) into a lob that comes down about where the player stood.
-constexpr float FoodMass = 2.36f;
+// physics step) into a lob that comes down about where the player stood: 2.36 for a 1/60 s
+// step, scaled to the engine's.
+constexpr float FoodMass = 2.36f * (Time::FixedStep * 60.0f);
 
 GameObject& BuildFood() {
     GameObject& food = GameObject::Create("CrowdFood");

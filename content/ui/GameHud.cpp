@@ -181,8 +181,8 @@ void BuildQuestPanels(GameUIManager& hud, Transform& canvas) {
 
 void BuildPauseMenu(GameUIManager& hud, Transform& canvas) {
     const Ref<Component> target(static_cast<Component&>(hud));
-    Image& menu = Panel(canvas, "PauseMenu", {0.5f, 0.5f}, FullScreen, {0.0f, 0.0f, 0.0f, 0.6f});
-    menu.blocksFingers = true;  // the game beneath stands still
+    Image& menu = Panel(canvas, "PauseMenu", {0.5f, 0.5f}, {}, {0.0f, 0.0f, 0.0f, 0.6f});
+    CoverScreen(menu);  // the game beneath stands still
     LocalizedLabel(menu.transform(), "PauseTitle", "HUD_PAUSE", {0.5f, 0.7f}, {600.0f, 90.0f}, 56);
     Button& resume = CaptionedButton(menu.transform(), "ResumeButton", "HUD_RESUME", {0.5f, 0.5f}, MenuButtonSize);
     Button& leave = CaptionedButton(menu.transform(), "PauseMenuButton", "HUD_MAIN_MENU", {0.5f, 0.37f}, MenuButtonSize);
@@ -196,8 +196,8 @@ void BuildPauseMenu(GameUIManager& hud, Transform& canvas) {
 // Hidden while the run lasts; the game over shows it.
 void BuildGameOverPanel(GameUIManager& hud, Transform& canvas) {
     const Ref<Component> target(static_cast<Component&>(hud));
-    Image& panel = Panel(canvas, "GameOverPanel", {0.5f, 0.5f}, FullScreen, {0.1f, 0.0f, 0.0f, 0.7f});
-    panel.blocksFingers = true;
+    Image& panel = Panel(canvas, "GameOverPanel", {0.5f, 0.5f}, {}, {0.1f, 0.0f, 0.0f, 0.7f});
+    CoverScreen(panel);
     LocalizedLabel(panel.transform(), "GameOverTitle", "HUD_GAME_OVER", {0.5f, 0.7f}, {700.0f, 100.0f}, 64);
     Button& restart = CaptionedButton(panel.transform(), "RestartButton", "HUD_RESTART", {0.5f, 0.5f}, MenuButtonSize);
     Button& leave = CaptionedButton(panel.transform(), "MenuButton", "HUD_MAIN_MENU", {0.5f, 0.37f}, MenuButtonSize);

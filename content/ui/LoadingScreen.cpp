@@ -30,8 +30,7 @@ LoadingScreenBarSystem& BuildLoadingScreen(Transform& canvas) {
         GameObject& picture = GameObject::Create("Background" + std::to_string(++index), &screen.transform());
         Image& image = picture.AddComponent<Image>();
         image.color = color;
-        image.size = FullScreen;
-        image.blocksFingers = true;  // the scene's controls stay out of reach while it loads
+        CoverScreen(image);  // the scene's controls stay out of reach while it loads
         picture.SetActive(index == 1);
         loader.backgroundImages.emplace_back(picture);
     }

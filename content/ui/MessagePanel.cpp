@@ -40,9 +40,8 @@ void BuildMessagePanel(engine::Transform& canvas) {
     UIMessagesManager& manager = panel.AddComponent<UIMessagesManager>();
     // Dims the screen behind the message and keeps fingers off what lies beneath.
     Image& backdrop = GameObject::Create("Backdrop", &panel.transform()).AddComponent<Image>();
-    backdrop.size = FullScreen;
     backdrop.color = {0.0f, 0.0f, 0.0f, 0.6f};
-    backdrop.blocksFingers = true;
+    CoverScreen(backdrop);
     if (auto list = MessageList::Load("MessageList"))
         manager.messageList = std::move(*list);
     else

@@ -155,3 +155,22 @@ TEST_F(CityCrowd, TheRealWeaponKillsAnEnemyInFrontForAHundredPointsAndTheBodyGoe
     EXPECT_EQ(GameObject::Find("CrowdHitSpark"), nullptr) << "the sparks of the blows go by themselves";
     ExpectNoProblems();
 }
+
+// An enemy put down within throwing reach of a player who stands still: its first state is the
+// throw, and its food lands on him.
+TEST_F(CityCrowd, AnEnemyWithinThrowingReachHitsAStandingPlayerWithItsFood) {
+    EnemiesSpawn::Instance()->SetAllowSpawn(false);
+    GlobalVariables::GlobalAttack = true;
+    const int lifeBefore = GlobalVariables::Life;
+    const Transform& player = Hub().transform();
+    for (float reach : {2.0f, 3.5f, 4.8f}) {
+        SCOPED_TRACE(reach);
+        const int lifeAtStart = GlobalVariables::Life;
+        GameObject* man = Instantiate(Template::Find("Characters/Man"), player.position() + player.forward() * reach);
+        ASSERT_NE(man, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return GlobalVariables::Life < lifeAtStart; }, 600)) << "no throw landed";
+        Destroy(*man);
+        engine.Frame();
+    }
+    EXPECT_LT(GlobalVariables::Life, lifeBefore);
+}

@@ -71,3 +71,24 @@ TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
     auto* yes = engine::GameObject::Find("YesButton")->GetComponent<engine::Graphic>();
     EXPECT_EQ(app::PointerInput::ControlAt(centreOf("YesButton"), space), yes);
 }
+
+// A double tap on a closing message's button leaves no stray close waiting for the next one.
+TEST(MainMenuScene, ADoubleTapOnCloseDoesNotSwallowTheNextMessage) {
+    content::RegisterContent();
+    engine::Engine engine;
+    engine.LoadScene(content::MainMenuScene);
+    engine.RunFrames(2);
+    UIMessagesManager& messages = *UIMessagesManager::Instance();
+    messages.SetMessage(4, UIMessageType::Choice);
+    engine.RunFrames(30);
+    auto* close = engine::GameObject::Find("NoButton")->GetComponent<engine::Button>();
+    close->Press();
+    engine.RunFrames(5);  // sliding out, still shown
+    close->Press();
+    engine.RunFrames(60);
+    ASSERT_EQ(messages.animator->CurrentStateName(), "Hidden");
+
+    messages.SetMessage(4, UIMessageType::Choice);
+    engine.RunFrames(60);
+    EXPECT_EQ(messages.animator->CurrentStateName(), "Shown");
+}

@@ -178,9 +178,14 @@ TEST_F(Fingers, EscapePressesTheShownPauseButtonOnly) {
     Button& pause = Widget<Button>("PauseButton", {0.9f, 0.9f}, {100.0f, 60.0f});
     int clicks = 0;
     pause.onClick.AddListener([&] { ++clicks; });
-    EXPECT_TRUE(app::PointerInput::PressPause());
+    EXPECT_TRUE(app::PointerInput::PressPause(space));
+    // Not through an overlay above it (the loading screen of a restart).
+    Image& overlay = Widget<Image>("Loading", {0.5f, 0.5f}, {1920.0f, 1080.0f});
+    overlay.blocksFingers = true;
+    EXPECT_FALSE(app::PointerInput::PressPause(space));
+    overlay.gameObject().SetActive(false);
     pause.gameObject().SetActive(false);
-    EXPECT_FALSE(app::PointerInput::PressPause());
+    EXPECT_FALSE(app::PointerInput::PressPause(space));
     EXPECT_EQ(clicks, 1);
 }
 
@@ -276,6 +281,13 @@ TEST_F(HudFingers, ThePauseMenuKeepsFingersOffTheControlsBeneathIt) {
         pointers.Down(0, CentreOf(name), space);
         EXPECT_FALSE(pointers.IsHeld(0)) << name << " took a finger under the pause menu";
         pointers.Up(0, CentreOf(name), space);
+    }
+    // On a window wider than 16:9 the menu still covers the controls at the sides.
+    const app::ScreenSpace wide{2560, 1080};
+    for (const char* name : beneath) {
+        const app::ScreenSpace::Rect rect = wide.WidgetRect(Widget(name));
+        const Vector2 centre{(rect.min.x + rect.max.x) / 2.0f, (rect.min.y + rect.max.y) / 2.0f};
+        EXPECT_EQ(app::PointerInput::ControlAt(centre, wide), nullptr) << name << " beside the pause menu";
     }
     EXPECT_EQ(attacks, 0);
     EXPECT_FALSE(Widget<Joystick>("MoveJoystick").IsPressed());

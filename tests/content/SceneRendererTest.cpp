@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/SceneRenderer.h"
+#include "app/window/Screenshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -122,3 +125,15 @@ TEST_F(ScenePaint, FacesTowardTheLightAreBrighter) {
 }
 
 } // namespace
+
+// A screenshot that cannot be written whole is reported, not taken for saved.
+TEST(Screenshot, AFailedWriteIsReported) {
+    const std::vector<std::uint8_t> picture(4 * 4 * 4, 200);
+    const std::pair<const char*, bool> cases[] = {
+        {"/dev/full", false}, {"/no/such/folder/shot.png", false}, {"/dev/null", true}};
+    for (auto [file, saved] : cases) {
+        std::string error;
+        EXPECT_EQ(app::Screenshot::WritePng(file, 4, 4, picture, &error), saved) << file;
+        EXPECT_EQ(error.empty(), saved) << file << ": " << error;
+    }
+}

@@ -17,6 +17,8 @@ public:
     // An overlay panel that keeps fingers off the controls beneath it; pictures and captions
     // let them through.
     bool blocksFingers = false;
+    // Stretched over the whole screen, whatever its shape (anchor and size then unused).
+    bool fillsScreen = false;
 };
 
 } // namespace engine
