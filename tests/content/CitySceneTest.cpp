@@ -33,14 +33,7 @@ protected:
     LogCapture log;
     Engine engine;
 
-    void SetUp() override {
-        content::RegisterContent();
-        GlobalVariables::RestarVariables();
-        ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
-        engine.RunFrames(3);
-        ASSERT_NE(GameUIManager::Instance(), nullptr);
-        ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
         return testing_support::StepUntil(engine, done, maxFrames);

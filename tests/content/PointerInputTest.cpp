@@ -197,14 +197,7 @@ protected:
     const app::ScreenSpace space{1280, 720};
     app::PointerInput pointers;
 
-    void SetUp() override {
-        content::RegisterContent();
-        GlobalVariables::RestarVariables();
-        ASSERT_TRUE(testing_support::StartCityFromMenu(engine));
-        engine.RunFrames(3);
-        ASSERT_NE(GameUIManager::Instance(), nullptr);
-        ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
     template <class T = Graphic>
     T& Widget(const char* name) const {
         GameObject* object = GameObject::Find(name);

@@ -2,10 +2,15 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "content/ContentRegistry.h"
+#include "core/GlobalVariables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "player/PlayerBehaviour.h"
+#include "ui/GameUIManager.h"
 
 namespace testing_support {
 
@@ -36,6 +41,17 @@ inline bool StartCityFromMenu(engine::Engine& engine) {
     engine.RunFrames(3);
     return Tap("StartButton") &&
            StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; });
+}
+
+// A fresh run's city reached from the menu, settled, with its HUD and player in place. Call it
+// inside ASSERT_NO_FATAL_FAILURE.
+inline void EnterCity(engine::Engine& engine) {
+    content::RegisterContent();
+    GlobalVariables::RestarVariables();
+    ASSERT_TRUE(StartCityFromMenu(engine));
+    engine.RunFrames(3);
+    ASSERT_NE(GameUIManager::Instance(), nullptr);
+    ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
 }
 
 } // namespace testing_support
