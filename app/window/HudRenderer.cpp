@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
 #include "app/window/ShownWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -310,9 +313,26 @@ void HudRenderer::DrawScrollbar(const engine::Scrollbar& scrollbar, const Screen
     }
 }
 
+namespace {
+bool InPlainSight(const engine::Graphic& widget) {
+    // Drawn over the scene without depth, so a solid between the camera and the widget hides it.
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Vector3 eye = camera->transform().position();
+    const engine::Vector3 way = widget.transform().position() - eye;
+    const float distance = way.Magnitude();
+    return !engine::Physics::Raycast(eye, way, std::max(0.0f, distance - 0.05f));
+}
+} // namespace
+
 void HudRenderer::Draw(const ScreenSpace& space) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (engine::Graphic* widget : ShownWidgets::InDrawOrder()) {
+    std::vector<engine::Graphic*> widgets;
+    for (engine::Graphic* widget : ShownWidgets::InWorld())
+        if (space.WorldRect(*widget) && InPlainSight(*widget)) widgets.push_back(widget);
+    const std::vector<engine::Graphic*> hud = ShownWidgets::InDrawOrder();
+    widgets.insert(widgets.end(), hud.begin(), hud.end());
+    for (engine::Graphic* widget : widgets) {
         if (auto* text = dynamic_cast<engine::Text*>(widget)) DrawText(*text, space);
         else if (auto* image = dynamic_cast<engine::Image*>(widget)) DrawImage(*image, space);
         else if (auto* raw = dynamic_cast<engine::RawImage*>(widget)) DrawRawImage(*raw, space);

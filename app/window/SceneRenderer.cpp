@@ -103,8 +103,7 @@ public:
           farPlane(camera.farClipPlane),
           w(static_cast<float>(width)),
           h(static_cast<float>(height)) {
-        const float halfFov = std::clamp(camera.fieldOfView, 1.0f, 179.0f) * std::numbers::pi_v<float> / 360.0f;
-        focal = 1.0f / std::tan(halfFov);
+        focal = 2.0f / camera.ViewHeightAt(1.0f);
         aspect = h > 0.0f ? w / h : 1.0f;
     }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector2.h"
 
 namespace engine {
+class Camera;
 class Graphic;
 }
 
@@ -33,8 +36,13 @@ public:
     engine::Vector2 Size() const;  // the screen in units
     engine::Vector2 FromPixels(float x, float y) const;
     engine::Vector2 ToPixels(engine::Vector2 screen) const;
-    // The widget's rectangle in screen units.
+    // The widget's rectangle in screen units; an in-world widget's as WorldRect gives it, or an
+    // empty one when it is out of sight.
     Rect WidgetRect(const engine::Graphic& widget) const;
+    // Where an in-world widget appears through the main camera, or none when there is no main
+    // camera or the widget lies outside the camera's near and far planes.
+    std::optional<Rect> WorldRect(const engine::Graphic& widget) const;
+    std::optional<Rect> WorldRect(const engine::Graphic& widget, const engine::Camera& camera) const;
 };
 
 } // namespace app

@@ -18,11 +18,17 @@ bool ShownWidgets::IsShown(const engine::Graphic& widget) {
     return true;
 }
 
-std::vector<engine::Graphic*> ShownWidgets::InDrawOrder() {
+namespace {
+std::vector<engine::Graphic*> Shown(bool inWorld) {
     std::vector<engine::Graphic*> shown;
     for (engine::Graphic* widget : engine::Engine::Current().FindAll<engine::Graphic>())
-        if (IsShown(*widget)) shown.push_back(widget);
+        if (widget->inWorld == inWorld && ShownWidgets::IsShown(*widget)) shown.push_back(widget);
     return shown;
 }
+} // namespace
+
+std::vector<engine::Graphic*> ShownWidgets::InDrawOrder() { return Shown(false); }
+
+std::vector<engine::Graphic*> ShownWidgets::InWorld() { return Shown(true); }
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include "enemies/AIPathToFollow.h"
 #include "enemies/AiBase.h"
 #include "enemies/EnemiesSpawn.h"
+#include "enemies/GenericPathToFollow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -106,6 +107,28 @@ const std::vector<CrowdPath>& CrowdPaths() {
 }
 constexpr int PathCapacity = 3;
 
+// A vandal path down the player's street: its route ends at the player himself.
+const CrowdPath VandalPath = {{-52, 0, -13}, {{-39, 0, -13}, {-26, 0, -13}}, {-65, 0, -13}};
+// A path whose route ends at one of the shared destinations, all further along its street.
+const CrowdPath DestinationPath = {{0, 0, 39}, {{-13, 0, 39}, {13, 0, 39}}, {-65, 0, 39}};
+const std::vector<Vector3> Destinations = {{26, 0, 39}, {39, 0, 39}, {52, 0, 39}};
+
+AIPathToFollow& BuildPath(const std::string& name, const CrowdPath& data, Transform& parent) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetPosition(data.origin);
+    AIPathToFollow& path = object.AddComponent<AIPathToFollow>();
+    path.capacity = PathCapacity;
+    for (Vector3 at : data.route) {
+        GameObject& point = GameObject::Create("Path Point", &object.transform());
+        point.transform().SetPosition(at);
+        path.PathPoints().emplace_back(point.transform());
+    }
+    GameObject& escape = GameObject::Create(name + "Escape", &parent);
+    escape.transform().SetPosition(data.escape);
+    path.SetEscapeTransform(escape.transform());
+    return path;
+}
+
 void BuildCrowd(Transform* reference) {
     GameObject& parent = GameObject::Create("EnemiesParent");
     GameObject& paths = GameObject::Create("SpawnPaths");
@@ -120,22 +143,22 @@ void BuildCrowd(Transform* reference) {
     }
 
     int number = 0;
-    for (const CrowdPath& data : CrowdPaths()) {
-        const std::string name = "SpawnPath" + std::to_string(number++);
-        GameObject& object = GameObject::Create(name, &paths.transform());
-        object.transform().SetPosition(data.origin);
-        AIPathToFollow& path = object.AddComponent<AIPathToFollow>();
-        path.capacity = PathCapacity;
-        for (Vector3 at : data.route) {
-            GameObject& point = GameObject::Create("Path Point", &object.transform());
-            point.transform().SetPosition(at);
-            path.PathPoints().emplace_back(point.transform());
-        }
-        GameObject& escape = GameObject::Create(name + "Escape", &paths.transform());
-        escape.transform().SetPosition(data.escape);
-        path.SetEscapeTransform(escape.transform());
-        spawner.spawnPoints.emplace_back(path);
+    for (const CrowdPath& data : CrowdPaths())
+        spawner.spawnPoints.emplace_back(BuildPath("SpawnPath" + std::to_string(number++), data, paths.transform()));
+
+    AIPathToFollow& vandal = BuildPath(VandalPathName, VandalPath, paths.transform());
+    vandal.isVandal = true;
+    spawner.spawnPoints.emplace_back(vandal);
+
+    GenericPathToFollow& destinations = GameObject::Create("Destinations", &paths.transform()).AddComponent<GenericPathToFollow>();
+    for (Vector3 at : Destinations) {
+        GameObject& point = GameObject::Create("Path Point", &destinations.transform());
+        point.transform().SetPosition(at);
+        destinations.GenericPaths().emplace_back(point.transform());
     }
+    AIPathToFollow& toDestination = BuildPath(DestinationPathName, DestinationPath, paths.transform());
+    toDestination.genericPathToFollow = Ref<GenericPathToFollow>(destinations);
+    spawner.spawnPoints.emplace_back(toDestination);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/templates/CrowdTemplates.h"
 
 #include "content/props/Blade.h"
+#include "content/templates/Layers.h"
 
 #include <array>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerHitDetector.h"
 
 namespace content {
@@ -62,6 +64,11 @@ constexpr Color FoodColor = {0.95f, 0.80f, 0.25f};
 constexpr Color SplashColor = {0.90f, 0.30f, 0.10f};
 constexpr Color SparkColor = {1.00f, 0.95f, 0.60f};
 constexpr float SparkLifetime = 0.3f;  // seconds
+constexpr Color LifeColor = {0.85f, 0.12f, 0.10f};
+constexpr Color LifeBackColor = {0.10f, 0.10f, 0.10f, 0.7f};
+constexpr Color VoiceColor = {0.97f, 0.97f, 0.92f};
+constexpr Color QuestMarkerColor = {1.00f, 0.85f, 0.10f};
+constexpr Vector2 LifeBarSize = {0.9f, 0.1f};  // world units over the head
 
 std::shared_ptr<const AudioClip> Clip(const std::string& name) { return Resources::LoadAudioClip("Sounds/Crowd/" + name); }
 
@@ -72,6 +79,7 @@ constexpr float FoodMass = 2.36f * (Time::FixedStep * 60.0f);
 
 GameObject& BuildFood() {
     GameObject& food = GameObject::Create("CrowdFood");
+    food.SetLayer(ThrownLayer);
     food.AddComponent<SphereCollider>().radius = 0.12f;
     Rigidbody& body = food.AddComponent<Rigidbody>();
     body.mass = FoodMass;
@@ -104,8 +112,44 @@ GameObject& BuildHitSpark() {
     return spark;
 }
 
+Image& WorldImage(GameObject& parent, const char* name, Vector3 at, Vector2 size, Color color) {
+    GameObject& object = GameObject::Create(name, &parent.transform());
+    object.transform().SetLocalPosition(at);
+    Image& image = object.AddComponent<Image>();
+    image.inWorld = true;
+    image.size = size;
+    image.color = color;
+    return image;
+}
+
+// Over the head: the life bar on its backing, the voice's bubble beside it (shown while the
+// enemy speaks) and the quest marker above them (shown while the enemy is a quest target).
+AIUI BuildDisplay(GameObject& root, float height) {
+    AIUI ui;
+    const Vector3 barAt{0.0f, height + 0.35f, 0.0f};
+    WorldImage(root, "LifeBarBack", barAt, {LifeBarSize.x + 0.06f, LifeBarSize.y + 0.06f}, LifeBackColor);
+    Image& life = WorldImage(root, "LifeBar", barAt, LifeBarSize, LifeColor);
+    life.fillMethod = Image::FillMethod::Horizontal;
+    ui.LifeImage = Ref<Image>(life);
+
+    Image& voice = WorldImage(root, "DialogImage", {0.55f, height + 0.6f, 0.0f}, {0.35f, 0.25f}, VoiceColor);
+    voice.SetEnabled(false);
+    ui.DialogImage = Ref<Image>(voice);
+
+    GameObject& marker = GameObject::Create("QuestIndicator", &root.transform());
+    marker.transform().SetLocalPosition({0.0f, height + 0.8f, 0.0f});
+    MeshRenderer& look = marker.AddComponent<MeshRenderer>();
+    look.mesh = MeshRenderer::Mesh::Sphere;
+    look.size = {0.3f, 0.3f, 0.3f};
+    look.color = QuestMarkerColor;
+    marker.SetActive(false);
+    ui.QuestIndicator = Ref<GameObject>(marker);
+    return ui;
+}
+
 GameObject& BuildCharacter(const Kind& kind) {
     GameObject& root = GameObject::Create(kind.name);
+    root.SetLayer(CrowdLayer);
 
     CharacterController& body = root.AddComponent<CharacterController>();
     body.radius = BodyRadius;
@@ -128,6 +172,7 @@ GameObject& BuildCharacter(const Kind& kind) {
     // What the player's approach trigger looks for: a direct child tagged "Enemy".
     GameObject& marker = GameObject::Create("EnemyBody", &root.transform());
     marker.SetTag("Enemy");
+    marker.SetLayer(CrowdLayer);
     SphereCollider& presence = marker.AddComponent<SphereCollider>();
     presence.isTrigger = true;
     presence.radius = BodyRadius;
@@ -138,6 +183,7 @@ GameObject& BuildCharacter(const Kind& kind) {
     hand.SetLocalPosition({0.3f, kind.height * 0.85f, 0.75f});
 
     GameObject& fist = GameObject::Create("Fist", &root.transform());
+    fist.SetLayer(CrowdLayer);
     fist.transform().SetLocalPosition({0.0f, kind.height * 0.6f, 0.7f});
     BoxCollider& reach = fist.AddComponent<BoxCollider>();
     reach.isTrigger = true;
@@ -169,6 +215,7 @@ GameObject& BuildCharacter(const Kind& kind) {
     ai.sounds.AIAudioSource = Ref<AudioSource>(voice);
     ai.sounds.HitClips = {Clip("Hit1"), Clip("Hit2"), Clip("Hit3")};
     ai.sounds.DialogClips = {Clip(name + "Dialog1"), Clip(name + "Dialog2")};
+    ai.ui = BuildDisplay(root, kind.height);
     return root;
 }
 

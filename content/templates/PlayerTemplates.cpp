@@ -1,6 +1,7 @@
 #include "content/templates/PlayerTemplates.h"
 
 #include "content/props/Blade.h"
+#include "content/templates/Layers.h"
 
 #include <array>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
@@ -35,8 +37,6 @@ namespace content {
 namespace {
 
 using namespace engine;
-
-constexpr int PlayerLayer = 11;
 
 // The four forms, in ladder order: model name, state machine and the colour the window draws.
 struct Form {
@@ -162,6 +162,10 @@ GameObject& BuildCameraRig() {
     Transform& near = PoseMarker(rig, "NearPose", {0.0f, 2.2f, -2.5f}, 12.0f);
 
     GameObject& cameraObject = GameObject::Create("MainCamera", &rig.transform());
+    // The pull-in is for scenery: passers-by and flying food leave the camera where it is.
+    cameraObject.SetLayer(CameraLayer);
+    Physics::IgnoreLayerCollision(CameraLayer, CrowdLayer);
+    Physics::IgnoreLayerCollision(CameraLayer, ThrownLayer);
     cameraObject.transform().SetLocalPosition(far.localPosition());
     cameraObject.transform().SetLocalRotation(far.localRotation());
     Camera& camera = cameraObject.AddComponent<Camera>();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "app/window/PointerInput.h"
 #include "app/window/ScreenSpace.h"
+#include "app/window/ShownWidgets.h"
 #include "content/ContentRegistry.h"
 #include "core/GlobalVariables.h"
 #include "engine/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -50,6 +53,51 @@ TEST(ScreenSpace, TheScreenIs1080UnitsHighWithTheOriginBottomLeft) {
     }
     // A wider window is wider in units, not taller.
     EXPECT_FLOAT_EQ((app::ScreenSpace{2560, 1080}).Size().x, 2560.0f);
+}
+
+// An in-world widget stands where the main camera sees its object, sized in world units, and
+// only while it lies between the camera's planes; it is never among the HUD's widgets.
+TEST(ScreenSpace, AnInWorldWidgetStandsWhereTheMainCameraSeesItsObject) {
+    Engine engine;
+    GameObject& eye = GameObject::Create("Camera");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = 60.0f;
+    camera.farClipPlane = 100.0f;
+    Image& bar = GameObject::Create("Bar").AddComponent<Image>();
+    bar.inWorld = true;
+    bar.size = {1.0f, 0.5f};
+    const app::ScreenSpace space{1920, 1080};
+    const float halfHeight = 10.0f * std::tan(30.0f * 3.14159265f / 180.0f);  // at 10 units ahead
+    const float unitsPerMetre = 1080.0f / (2.0f * halfHeight);
+
+    const struct {
+        Vector3 at;
+        bool seen;
+        Vector2 centre;
+    } cases[] = {
+        {{0.0f, 0.0f, 10.0f}, true, {960.0f, 540.0f}},
+        {{0.0f, halfHeight, 10.0f}, true, {960.0f, 1080.0f}},
+        {{-halfHeight * 16.0f / 9.0f, 0.0f, 10.0f}, true, {0.0f, 540.0f}},
+        {{0.0f, 0.0f, -5.0f}, false, {}},
+        {{0.0f, 0.0f, 0.1f}, false, {}},   // nearer than the near plane
+        {{0.0f, 0.0f, 150.0f}, false, {}},  // beyond the far plane
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << ", " << c.at.z);
+        bar.transform().SetPosition(c.at);
+        const auto rect = space.WorldRect(bar);
+        ASSERT_EQ(rect.has_value(), c.seen);
+        if (!rect) continue;
+        EXPECT_NEAR((rect->min.x + rect->max.x) / 2.0f, c.centre.x, 0.05f);
+        EXPECT_NEAR((rect->min.y + rect->max.y) / 2.0f, c.centre.y, 0.05f);
+        EXPECT_NEAR(rect->max.x - rect->min.x, unitsPerMetre, 0.05f);
+        EXPECT_NEAR(rect->max.y - rect->min.y, unitsPerMetre * 0.5f, 0.05f);
+    }
+    EXPECT_TRUE(app::ShownWidgets::InDrawOrder().empty());
+    EXPECT_EQ(app::ShownWidgets::InWorld(), std::vector<Graphic*>{&bar});
+    eye.SetActive(false);  // no main camera: out of sight
+    EXPECT_FALSE(space.WorldRect(bar).has_value());
 }
 
 class Fingers : public ::testing::Test {

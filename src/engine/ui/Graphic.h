@@ -19,6 +19,10 @@ public:
     bool blocksFingers = false;
     // Stretched over the whole screen, whatever its shape (anchor and size then unused).
     bool fillsScreen = false;
+    // Placed in the world rather than on the screen (a bar over a character): centred on its
+    // object's world position as the main camera sees it, facing the screen, `size` in world
+    // units; anchor and anchoredPosition are unused. It takes no fingers and lies under the HUD.
+    bool inWorld = false;
 };
 
 } // namespace engine

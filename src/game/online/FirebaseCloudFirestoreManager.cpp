@@ -257,6 +257,21 @@ void FirebaseCloudFirestoreManager::GetLeaderboard(const std::string& fieldName)
         });
 }
 
+void FirebaseCloudFirestoreManager::SetTestUserData() {
+    if (!FetchPath()) return;
+    FirestoreUserData test;
+    test.DisplayName = "TestGorvo";
+    test.HPPoints = 1500;
+    test.TotalHPPoints = 7500;
+    test.GorvoLevel = 1;
+    test.Inv_ComboCooldown = 10;
+    SetUserData(test);
+}
+
+void FirebaseCloudFirestoreManager::WireOperations(engine::Wiring& wiring) {
+    wiring.Add("SetTestUserData", this, &FirebaseCloudFirestoreManager::SetTestUserData);
+}
+
 const FirestoreUserData& FirebaseCloudFirestoreManager::CurrentUserData() const {
     return core->currentUserData;
 }

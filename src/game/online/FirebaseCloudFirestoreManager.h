@@ -96,6 +96,10 @@ public:
     void GetLeaderboard(const std::string& fieldName);
 
     const FirestoreUserData& CurrentUserData() const;
+    // Developer action: writes a fixed test record as the signed-in user's document. The copy is
+    // left as it is, filled or not.
+    void SetTestUserData();
+
     // Replaces the copy; only a read fills it.
     void SetCurrentUserData(FirestoreUserData data);
     // The handle the last operation (or the read at registration) fetched; nullptr before that,
@@ -105,6 +109,9 @@ public:
     bool IsFilled() const;
 
     void OnCreate() override;
+
+protected:
+    void WireOperations(engine::Wiring& wiring) override;
 
 private:
     bool FetchPath();

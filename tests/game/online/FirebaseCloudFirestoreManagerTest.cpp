@@ -125,7 +125,9 @@ TEST_F(CloudDocumentTest, WithNobodySignedInEveryOperationDoesNothing) {
     manager.SetIntStatShopPurchase("Inv_MoreLife", 10, [&] { ++callbacks; });
     manager.SetIntStatInventory("Inv_MoreLife", [&] { ++callbacks; });
     manager.GetLeaderboard("HPPoints");
+    manager.SetTestUserData();
 
+    EXPECT_EQ(Stored(), Player(1000));
     EXPECT_EQ(cloud.Database().DeliverPending(), 0u);  // no listener and no query was asked for
     EXPECT_TRUE(cloud.Database().Set(cloud.UserPath(), ordered_json(Player(7))));
     EXPECT_EQ(cloud.Database().DeliverPending(), 0u);
@@ -135,6 +137,32 @@ TEST_F(CloudDocumentTest, WithNobodySignedInEveryOperationDoesNothing) {
     EXPECT_EQ(GlobalVariables::MyLeaderboardUser, nullptr);
     EXPECT_EQ(VedivLeaderboards::BestHPPointsLeaderboard, nullptr);
     EXPECT_FALSE(log.Contains("Validating if User Exists"));
+}
+
+// The developer's test record replaces the document whole, whether the copy is filled or not,
+// and the copy stays what it was.
+TEST_F(CloudDocumentTest, TheTestRecordIsWrittenByNameAndLeavesTheCopyAlone) {
+    FirestoreUserData test;
+    test.DisplayName = "TestGorvo";
+    test.HPPoints = 1500;
+    test.TotalHPPoints = 7500;
+    test.GorvoLevel = 1;
+    test.Inv_ComboCooldown = 10;
+
+    for (bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "filled copy" : "unfilled copy");
+        Store(Player(1000));
+        auto& manager = CreateManager(filled ? "Filled" : "Unfilled");
+        if (filled) engine.Frame();
+        ASSERT_EQ(manager.IsFilled(), filled);
+        const FirestoreUserData copy = manager.CurrentUserData();
+
+        manager.gameObject().SendMessage("SetTestUserData");
+        EXPECT_EQ(Stored(), test);
+        EXPECT_EQ(manager.CurrentUserData(), copy);
+        engine::Destroy(manager.gameObject());
+        engine.Frame();
+    }
 }
 
 TEST_F(CloudDocumentTest, AChangeOfAccountNeverCarriesOnePlayersCopyIntoAnothersDocument) {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace content {
+
+// Physics layers of the content. Layer 0 holds the ground and the scenery.
+inline constexpr int PlayerLayer = 11;
+// The crowd's bodies, presence triggers and fists.
+inline constexpr int CrowdLayer = 12;
+// What the crowd throws.
+inline constexpr int ThrownLayer = 13;
+// The game camera's trigger: it meets the scenery only, never the crowd or what it throws.
+inline constexpr int CameraLayer = 14;
+
+} // namespace content
