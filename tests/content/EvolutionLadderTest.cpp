@@ -7,12 +7,17 @@
 #include "content/ContentRegistry.h"
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
+#include "enemies/AiBase.h"
+#include "enemies/EnemiesSpawn.h"
+#include "enemies/MoveThrowObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Gamepad.h"
 #include "input/InputActionsController.h"
 #include "player/PlayerActions.h"
@@ -493,4 +498,210 @@ TEST_F(Ladder, TheDeveloperActionsMoveOneFormWhateverTheCounterAndOnePointWithin
     EXPECT_FLOAT_EQ(rules.evolutionBarValue, 0.0f);
     rules.DecreaseEvolutionPoints();
     EXPECT_EQ(GlobalVariables::EvolutionPointsCounter, 0);
+}
+
+namespace {
+
+// The city from the menu, as a player reaches it, with the crowd spawner stopped so that only
+// the enemies a test puts down are there.
+class LadderInTheCity : public Ladder {
+protected:
+    void SetUp() override {
+        Ladder::SetUp();
+        ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
+        EnemiesSpawn::Instance()->SetAllowSpawn(false);
+        ASSERT_NE(L().CameraRumble(), nullptr);
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
+        return testing_support::StepUntil(engine, done, maxFrames);
+    }
+
+    // A man of the crowd that takes blows and never strikes back, put away until a swing.
+    AiBase& PutDownMan(Vector3 at) {
+        GameObject* man = Instantiate(Template::Find("Characters/Man"), at);
+        EXPECT_NE(man, nullptr);
+        AiBase& ai = *man->GetComponent<AiBase>();
+        ai.attributes.CanAttack = false;
+        return ai;
+    }
+
+    // Swings of the real weapon until the man dies: whenever the damage window opens he stands in
+    // front of the weapon, and `atWindow` runs first.
+    bool KillInFront(AiBase& ai, const std::function<void()>& atWindow = {}) {
+        GameObject& man = ai.gameObject();
+        man.SetActive(false);
+        for (int swing = 0; swing < 8; ++swing) {
+            if (!StepUntil([&] { return !Hub().isAttacking; })) return false;
+            if (!testing_support::Tap("AttackButton")) return false;
+            if (!StepUntil([&] { return Hub().isAttackValid; }, 60)) return false;
+            if (atWindow) atWindow();
+            const Transform& player = Hub().transform();
+            man.transform().SetPosition(player.position() + player.forward() * 1.3f);
+            man.SetActive(true);
+            StepUntil([&] { return !Hub().isAttackValid || ai.attributes.IsDead; }, 60);
+            if (ai.attributes.IsDead) return true;
+            man.SetActive(false);
+        }
+        return false;
+    }
+
+    // The move joystick held forward for a second; how far the player went.
+    float WalkASecond() {
+        Joystick& stick = *GameUIManager::Instance()->MoveJoystick();
+        const Vector3 from = Hub().transform().position();
+        stick.PointerDown({0.0f, 0.0f});
+        stick.Drag(Vector2{0.0f, 1.0f} * stick.radius);
+        engine.RunFrames(60);
+        stick.PointerUp();
+        engine.Frame();
+        return Vector3::Distance(from, Hub().transform().position());
+    }
+};
+
+} // namespace
+
+TEST_F(LadderInTheCity, RealKillsReachTheThresholdFoodInTheAirVanishesAtTheFreezeAndTheWorldRunsAfterTheClip) {
+    const int threshold = Upper(0);
+    for (int kill = 0; kill < threshold - 1; ++kill) {
+        SCOPED_TRACE(kill);
+        AiBase& man = PutDownMan({0.0f, 0.0f, 60.0f});
+        ASSERT_TRUE(KillInFront(man));
+    }
+    engine.RunFrames(10);
+    ASSERT_EQ(GlobalVariables::EvolutionPointsCounter, threshold - 1);
+    ASSERT_FALSE(Running());
+    ExpectForm(0);
+
+    // Two throwers far off: one with its food just thrown toward the player, one holding it.
+    const Vector3 player = Hub().transform().position();
+    AiBase& thrower = PutDownMan(player + Vector3{15.0f, 0.0f, 0.0f});
+    AiBase& holder = PutDownMan(player + Vector3{-15.0f, 0.0f, 0.0f});
+    engine.RunFrames(2);
+    Ref<MoveThrowObject> flying;
+    Ref<MoveThrowObject> held;
+    const auto throwFood = [&] {
+        thrower.OnSpawnThrowObject();
+        thrower.OnThrowStartsMove();
+        holder.OnSpawnThrowObject();
+        for (MoveThrowObject* food : engine.FindAll<MoveThrowObject>()) {
+            if (food->transform().parent()) held.Reset(food);
+            else flying.Reset(food);
+        }
+    };
+
+    // The last kill comes while the food flies.
+    AiBase& last = PutDownMan({0.0f, 0.0f, 60.0f});
+    last.attributes.Life = 1;
+    ASSERT_TRUE(KillInFront(last, throwFood));
+    ASSERT_TRUE(flying && held);
+    const Vector3 thrownFrom = thrower.transform().position();
+    while (!GlobalVariables::IsEvolving) {
+        ASSERT_TRUE(flying) << "the food landed before the freeze";
+        EXPECT_GT(Vector3::Distance(flying->transform().position(), thrownFrom), 0.0f);
+        engine.Frame();
+        ASSERT_LT(Time::TimeSinceStart(), 600.0);
+    }
+    EXPECT_FALSE(flying) << "thrown food goes in the freeze's first frame";
+    EXPECT_FALSE(held);
+    EXPECT_EQ(GlobalVariables::EvolutionPointsCounter, threshold);
+    EXPECT_TRUE(Running());
+
+    // Frozen: the player does not walk, the buttons are refused, the shake and the pad run.
+    EXPECT_LT(WalkASecond(), 1e-3f);
+    EXPECT_TRUE(GlobalVariables::IsEvolving);
+    EXPECT_TRUE(Shake().Rumble());
+    EXPECT_TRUE(PadRuns());
+    const Vector3 cameraRest = Shake().originalPosition;
+    EXPECT_NE(Shake().transform().localPosition(), cameraRest);
+    Hub().isAttacking = false;
+    EXPECT_TRUE(testing_support::Tap("AttackButton"));
+    EXPECT_FALSE(Hub().isAttacking) << "refused while frozen";
+
+    const Watch w = Follow(1);
+    ASSERT_GE(w.routineEnded, 0.0);
+    ExpectForm(1);
+    EXPECT_FALSE(GlobalVariables::IsEvolving);
+    EXPECT_FALSE(PadRuns());
+    EXPECT_EQ(Shake().transform().localPosition(), cameraRest);
+    EXPECT_GT(WalkASecond(), 3.0f) << "the world runs again";
+    EXPECT_EQ(log.CountOf(Names(GorvoEvolutions::Normal, GorvoEvolutions::InvertedJacket)), 1);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
+// A restart or game over resets the stage index to 0 while the scene runs on with the form it had;
+// at InvertedJacket, whose lower threshold is 0, the counter's reset to 0 asks for a fall-back to
+// a stage -1, which the routine skips, ending idle at once.
+TEST_F(LadderInTheCity, ARestartOrGameOverAtAStageWhoseLowerThresholdIs0EndsTheFallBackIdle) {
+    enum class Way { PauseThenRestart, PauseMenuToMainMenu, LethalHit };
+    struct Row {
+        const char* name;
+        Way way;
+    };
+    for (const Row& row : {Row{"paused, then restart", Way::PauseThenRestart},
+                           Row{"the pause menu's main menu", Way::PauseMenuToMainMenu},
+                           Row{"a lethal hit", Way::LethalHit}}) {
+        SCOPED_TRACE(row.name);
+        if (!PlayerBehaviour::Instance()) {
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        Move(+3);
+        L().IncreaseEvolution();
+        Follow(1);
+        ASSERT_EQ(GlobalVariables::CurrentEvolutionIndex, 1);
+        ASSERT_EQ(Lower(1), 0);
+        const Ref<PlayerEvolutions> old(L());
+        // Marks for the routine's last steps: they bring the camera to rest.
+        Shake().SetRumble(true);
+        log.Clear();
+
+        switch (row.way) {
+        case Way::PauseThenRestart:
+            ASSERT_TRUE(testing_support::Tap("PauseButton"));
+            GameUIManager::Instance()->RestartLevel();
+            break;
+        case Way::PauseMenuToMainMenu:
+            ASSERT_TRUE(testing_support::Tap("PauseButton"));
+            ASSERT_TRUE(testing_support::Tap("PauseMenuButton"));
+            break;
+        case Way::LethalHit:
+            GlobalVariables::Life = 1;
+            Hub().PlayerActions()->Hit();
+            break;
+        }
+        ASSERT_EQ(GlobalVariables::CurrentEvolutionIndex, 0);
+        ASSERT_EQ(GlobalVariables::EvolutionPointsCounter, 0);
+        Step();
+        ASSERT_TRUE(old) << "the old scene still runs";
+        EXPECT_EQ(old->CurrentEvolution().EvolutionName, GorvoEvolutions::InvertedJacket);
+        EXPECT_TRUE(old->evolutionDoOnce) << "no routine is left running";
+        EXPECT_FALSE(old->CameraRumble()->Rumble());
+        EXPECT_TRUE(Hub().PlayerActions()->CanHit());
+        EXPECT_FALSE(GlobalVariables::IsEvolving);
+        EXPECT_EQ(GlobalVariables::CurrentEvolutionIndex, 0);
+        EXPECT_FALSE(log.Contains("BEFORE: "));
+
+        if (row.way == Way::LethalHit) {
+            // The scene runs on at index 0: the next evolution takes entry 1 again.
+            engine.RunFrames(120);
+            EXPECT_FALSE(Running());
+            GlobalVariables::EvolutionPointsCounter = Upper(1);
+            Step();
+            EXPECT_TRUE(log.Contains(Names(GorvoEvolutions::InvertedJacket, GorvoEvolutions::InvertedJacket)));
+            Follow(1);
+            ExpectForm(1);
+            EXPECT_FALSE(GlobalVariables::IsEvolving);
+            continue;
+        }
+        const int target = row.way == Way::PauseThenRestart ? content::CityScene : content::MainMenuScene;
+        ASSERT_TRUE(StepUntil([&] { return !old && engine.ActiveScene().buildIndex() == target; }, 600));
+        engine.RunFrames(3);
+        EXPECT_FALSE(log.Contains("BEFORE: "));
+        if (row.way == Way::PauseThenRestart) {
+            ExpectForm(0);
+        } else {
+            EXPECT_EQ(PlayerBehaviour::Instance(), nullptr);
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+    }
 }
