@@ -508,6 +508,7 @@ class LadderInTheCity : public Ladder {
 protected:
     void SetUp() override {
         Ladder::SetUp();
+        Random::InitState(3);  // the swings' variants, so a run repeats
         ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
         EnemiesSpawn::Instance()->SetAllowSpawn(false);
         ASSERT_NE(L().CameraRumble(), nullptr);
@@ -566,7 +567,10 @@ TEST_F(LadderInTheCity, RealKillsReachTheThresholdFoodInTheAirVanishesAtTheFreez
     for (int kill = 0; kill < threshold - 1; ++kill) {
         SCOPED_TRACE(kill);
         AiBase& man = PutDownMan({0.0f, 0.0f, 60.0f});
+        const Ref<GameObject> body(man.gameObject());
         ASSERT_TRUE(KillInFront(man));
+        // The body lies where the next one is put; it goes after 3 s.
+        ASSERT_TRUE(StepUntil([&] { return !body; }));
     }
     engine.RunFrames(10);
     ASSERT_EQ(GlobalVariables::EvolutionPointsCounter, threshold - 1);
