@@ -230,7 +230,8 @@ void PhysicsWorld::EnsureSnapshot() {
 }
 
 void PhysicsWorld::Resolve() {
-    for (auto& [order, body] : bodies) {
+    for (auto& entry : bodies) {
+        Rigidbody* const body = entry.second;  // a named variable: the lambda below captures it
         if (!body || body->isKinematic || !body->IsActiveAndEnabled() || body->proxies.empty()) continue;
         bool moved = false;
         for (int pass = 0; pass < kResolvePasses; ++pass) {
