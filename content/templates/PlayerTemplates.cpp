@@ -28,6 +28,7 @@
 #include "player/PlayerSounds.h"
 #include "player/PlayerStateBehaviours.h"
 #include "presentation/CameraCollisionManager.h"
+#include "presentation/CameraDrunk.h"
 #include "presentation/CameraFollowTarget.h"
 
 namespace content {
@@ -174,6 +175,9 @@ GameObject& BuildCameraRig() {
     pullIn.collider = Ref<Collider>(trigger);
     pullIn.nearTransform = Ref<Transform>(near);
     pullIn.farTransform = Ref<Transform>(far);
+    CameraDrunk& sway = cameraObject.AddComponent<CameraDrunk>();
+    sway.cameraFarTransformMobile = Ref<Transform>(far);
+    sway.cameraCollisionManager = Ref<CameraCollisionManager>(pullIn);
     return rig;
 }
 
