@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "online/FireBaseAuthentication.h"
 #include "platform/AccountService.h"
+#include "platform/Browser.h"
 #include "platform/DataFolder.h"
 #include "platform/DocumentDatabase.h"
 #include "platform/Settings.h"
@@ -97,6 +98,11 @@ int RunGame(const AppOptions& options) {
         RunSummary summary;
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
+        // Pages open in the desktop's browser; its openers are collected once they exit.
+        auto browser = std::make_unique<platform::SystemBrowser>();
+        platform::SystemBrowser& openers = *browser;
+        platform::Browser::SetCurrent(std::move(browser));
+        engine.AddFramePoller([&openers] { openers.Reap(); });
         engine.LoadScene(content::MainMenuScene);
 
         std::signal(SIGINT, OnInterrupt);
@@ -154,6 +160,7 @@ int RunGame(const AppOptions& options) {
     // the run has failed already; trying again would only log past the summary.
     if (prefsSaved) prefsSaved = engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);
+    platform::Browser::SetCurrent(nullptr);
     return prefsSaved ? exitCode : PrefsNotSavedExitCode;
 }
 

@@ -32,14 +32,33 @@ enum class LocalizationKeys {
     HUD_MINI_GAME = 23,
     HUD_LOADING = 24,
     HUD_PC_HINT = 25,
+    BEST_SCORE = 26,
+    INVENTORY = 27,
+    CLOSE = 28,
+    COINS = 29,
+    TAB_ALL = 30,
+    TAB_OBJECTS = 31,
+    TAB_SKINS = 32,
+    TAB_WEAPONS = 33,
+    BUY = 34,
+    EQUIP = 35,
+    UPGRADE_MORE_HP_POINTS = 36,
+    UPGRADE_MORE_COINS = 37,
+    UPGRADE_MORE_DAMAGE = 38,
+    UPGRADE_MORE_LIFE = 39,
+    UPGRADE_SECOND_LIFE = 40,
+    UPGRADE_COMBO_COOLDOWN = 41,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 26> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 42> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
-    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT"};
+    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "BEST_SCORE", "INVENTORY", "CLOSE",
+    "COINS", "TAB_ALL", "TAB_OBJECTS", "TAB_SKINS", "TAB_WEAPONS", "BUY", "EQUIP", "UPGRADE_MORE_HP_POINTS",
+    "UPGRADE_MORE_COINS", "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE",
+    "UPGRADE_COMBO_COOLDOWN"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);
