@@ -38,18 +38,6 @@ namespace {
 
 using namespace engine;
 
-// The four forms, in ladder order: model name, state machine and the colour the window draws.
-struct Form {
-    const char* name;
-    const char* controller;
-    Color color;
-};
-constexpr std::array<Form, 4> Forms = {{
-    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}},
-    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
-    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}},
-    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
-}};
 constexpr Color WeaponColor = {0.15f, 0.12f, 0.10f};
 
 std::shared_ptr<const AudioClip> Clip(const char* name) {
@@ -130,7 +118,7 @@ GameObject& BuildPlayer() {
     approach.AddComponent<NearEnemyDetector>().character = Ref<CharacterController>(body);
 
     Animator* first = nullptr;
-    for (const Form& form : Forms) {
+    for (const GorvoForm& form : GorvoForms) {
         Animator& animator = BuildForm(player, form.name, form.controller, form.color);
         if (!first)
             first = &animator;

@@ -55,17 +55,10 @@ void BuildInventoryPanel(Transform& canvas, Button& opener) {
     MenuPanelFrame frame = BuildMenuPanelFrame(canvas, "InventoryPanel", "INVENTORY", opener);
     Transform& root = frame.panel.transform();
     InventoryManager& inventory = frame.panel.AddComponent<InventoryManager>();
-    const Ref<Component> target(static_cast<Component&>(inventory));
 
-    inventory.itemsBackground = Ref<Image>(frame.itemsBackground);
-    inventory.allItemBackgroundColor = AllTab.background;
-    inventory.objectsItemBackgroundColor = ObjectsTab.background;
-    inventory.skinsItemBackgroundColor = SkinsTab.background;
-    inventory.weaponsItemBackgroundColor = WeaponsTab.background;
-    WireClick(*frame.tabs[0], target, "ShowAllShopItemsInventor");
-    WireClick(*frame.tabs[1], target, "ShowObjectShopItemsInventor");
-    WireClick(*frame.tabs[2], target, "ShowSkinsShopItemsInventor");
-    WireClick(*frame.tabs[3], target, "ShowWeaponsShopItemsInventory");
+    ConnectTabs(frame, inventory,
+                {"ShowAllShopItemsInventor", "ShowObjectShopItemsInventor", "ShowSkinsShopItemsInventor",
+                 "ShowWeaponsShopItemsInventory"});
 
     for (const UpgradeCard& card : UpgradeCards) inventory.shopItemsInventory.emplace_back(BuildCard(root, card, inventory));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/templates/PlayerTemplates.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/WidgetBuilders.h"
 #include "engine/core/GameObject.h"
@@ -33,23 +34,13 @@ constexpr std::array<SocialLink, 3> SocialLinks = {{
 constexpr float SocialRow = 0.08f;
 constexpr Vector2 SocialSize = {170.0f, 70.0f};
 
-// The character's looks, as the city's forms colour them.
-struct Variant {
-    const char* name;
-    Color color;
-};
-constexpr std::array<Variant, 4> Variants = {{
-    {"GorvoNormal", {0.95f, 0.45f, 0.05f}},
-    {"GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
-    {"GorvoPig", {0.98f, 0.45f, 0.70f}},
-    {"GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
-}};
-
 void BuildVariants(Transform& menu) {
     GameObject& group = GameObject::Create("GorvoVariants", &menu);
     IntroGorvoSwitcher& switcher = group.AddComponent<IntroGorvoSwitcher>();
-    for (const Variant& variant : Variants) {
-        Image& look = Panel(group.transform(), variant.name, {0.16f, 0.45f}, {260.0f, 380.0f}, variant.color);
+    // The character's looks: one per form, coloured as the city draws it.
+    for (const GorvoForm& form : GorvoForms) {
+        Image& look = Panel(group.transform(), (std::string("Gorvo") + form.name).c_str(), {0.16f, 0.45f},
+                            {260.0f, 380.0f}, form.color);
         Label(look.transform(), "Name", {0.16f, 0.45f}, {240.0f, 50.0f}, 30).text = "Gorvo";
         look.gameObject().SetActive(false);
         switcher.gorvoList.emplace_back(look.gameObject());

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+
+#include "content/ui/ControlWiring.h"
+#include "content/ui/UpgradeCards.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class Transform;
 }
 
@@ -24,5 +30,18 @@ struct MenuPanelFrame {
 
 MenuPanelFrame BuildMenuPanelFrame(engine::Transform& canvas, const char* name, const char* titleKey,
                                    engine::Button& opener);
+
+// Hands a panel's manager its grid background and the tabs' colours, and wires the tabs (all,
+// objects, skins, weapons) to its operations of those names.
+template <class Manager>
+void ConnectTabs(const MenuPanelFrame& frame, Manager& manager, const std::array<const char*, 4>& operations) {
+    manager.itemsBackground = engine::Ref<engine::Image>(frame.itemsBackground);
+    manager.allItemBackgroundColor = AllTab.background;
+    manager.objectsItemBackgroundColor = ObjectsTab.background;
+    manager.skinsItemBackgroundColor = SkinsTab.background;
+    manager.weaponsItemBackgroundColor = WeaponsTab.background;
+    const engine::Ref<engine::Component> target(static_cast<engine::Component&>(manager));
+    for (std::size_t i = 0; i < operations.size(); ++i) WireClick(*frame.tabs[i], target, operations[i]);
+}
 
 } // namespace content

@@ -51,15 +51,7 @@ void BuildShopPanel(Transform& canvas, Button& opener) {
     LocalizedLabel(root, "ShopCoinsCaption", "COINS", {0.66f, 0.92f}, {200.0f, 50.0f}, 30, Text::Alignment::Right);
     shop.currentMoney = Ref<Text>(Label(root, "ShopCoins", {0.77f, 0.92f}, {200.0f, 50.0f}, 34, Text::Alignment::Left));
 
-    shop.itemsBackground = Ref<Image>(frame.itemsBackground);
-    shop.allItemBackgroundColor = AllTab.background;
-    shop.objectsItemBackgroundColor = ObjectsTab.background;
-    shop.skinsItemBackgroundColor = SkinsTab.background;
-    shop.weaponsItemBackgroundColor = WeaponsTab.background;
-    WireClick(*frame.tabs[0], target, "ShowAllShopItems");
-    WireClick(*frame.tabs[1], target, "ShowObjectShopItems");
-    WireClick(*frame.tabs[2], target, "ShowSkinsShopItems");
-    WireClick(*frame.tabs[3], target, "ShowWeaponsShopItems");
+    ConnectTabs(frame, shop, {"ShowAllShopItems", "ShowObjectShopItems", "ShowSkinsShopItems", "ShowWeaponsShopItems"});
 
     for (const UpgradeCard& card : UpgradeCards) shop.shopItems.emplace_back(BuildCard(root, card, target));
 }

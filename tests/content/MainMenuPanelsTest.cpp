@@ -112,10 +112,23 @@ protected:
     ShopManager& Shop() const { return *engine.FindAll<ShopManager>(true).at(0); }
     InventoryManager& Inventory() const { return *engine.FindAll<InventoryManager>(true).at(0); }
     IntroUIManager& Intro() const { return *engine.FindAll<IntroUIManager>(true).at(0); }
-    // A buy button and the yes of its confirmation.
-    void Buy(const std::string& statName) {
+    // The menu over the player's document, with one of its panels opened by its button.
+    void OpenPanel(const FirestoreUserData& player, const char* button) {
+        Store(player);
+        LoadMenu();
+        ASSERT_TRUE(Tap(button));
+        engine.RunFrames(3);
+    }
+    void OpenShop(int money) { OpenPanel(Player(money), "ShopButton"); }
+    void OpenInventory(const FirestoreUserData& player) { OpenPanel(player, "InventoryButton"); }
+    // A buy button, up to its confirmation.
+    void AskToBuy(const std::string& statName) {
         ASSERT_TRUE(Tap(("ShopBuy_" + statName).c_str())) << statName;
         ASSERT_TRUE(StepUntil(engine, [&] { return MessageShown(); }));
+    }
+    // A buy button and the yes of its confirmation.
+    void Buy(const std::string& statName) {
+        ASSERT_NO_FATAL_FAILURE(AskToBuy(statName));
         ASSERT_TRUE(Tap("YesButton"));
         engine.RunFrames(3);
     }
@@ -269,10 +282,7 @@ TEST_F(MainMenuPanels, TheDeveloperActionForgetsTheSocialPresses) {
 // ---- The shop ----
 
 TEST_F(MainMenuPanels, TheShopShowsTheNameAndCoinsAndSellsAnUpgradeForFiveThousand) {
-    Store(Player(5000));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(5000));
     EXPECT_EQ(TextOf("ShopUsername"), "Gorvo Tester");
     EXPECT_EQ(TextOf("ShopCoins"), "5000");
     EXPECT_TRUE(log.Contains("Updating Mobile Values"));
@@ -286,10 +296,7 @@ TEST_F(MainMenuPanels, TheShopShowsTheNameAndCoinsAndSellsAnUpgradeForFiveThousa
 }
 
 TEST_F(MainMenuPanels, EachBuyButtonBuysTheCounterItsCardNames) {
-    Store(Player(6 * 5000));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(6 * 5000));
     std::set<std::string> counters;
     for (const Ref<ShopItem>& card : Shop().shopItems) {
         ASSERT_TRUE(card);
@@ -313,10 +320,7 @@ TEST_F(MainMenuPanels, EachBuyButtonBuysTheCounterItsCardNames) {
 }
 
 TEST_F(MainMenuPanels, WithTooFewCoinsAPurchaseOnlyLogs) {
-    Store(Player(4999));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(4999));
     ASSERT_NO_FATAL_FAILURE(Buy("Inv_SecondLife"));
     EXPECT_TRUE(log.Contains("Not Enough Money!"));
     EXPECT_EQ(Stored(), Player(4999));
@@ -328,12 +332,8 @@ TEST_F(MainMenuPanels, WithTooFewCoinsAPurchaseOnlyLogs) {
 }
 
 TEST_F(MainMenuPanels, ADeclinedPurchaseRunsNothingAndALaterYesBuysOnce) {
-    Store(Player(10000));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(3);
-    ASSERT_TRUE(Tap("ShopBuy_Inv_MoreDamage"));
-    ASSERT_TRUE(StepUntil(engine, [&] { return MessageShown(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenShop(10000));
+    ASSERT_NO_FATAL_FAILURE(AskToBuy("Inv_MoreDamage"));
     ASSERT_TRUE(Tap("NoButton"));
     ASSERT_TRUE(StepUntil(engine, [&] { return MessageHidden(); }));
     EXPECT_FALSE(log.Contains("Purchase Item"));
@@ -348,10 +348,7 @@ TEST_F(MainMenuPanels, ADeclinedPurchaseRunsNothingAndALaterYesBuysOnce) {
 }
 
 TEST_F(MainMenuPanels, TheShopTabsShowTheirCategoryAndColourTheGrid) {
-    Store(Player(0));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(0));
     ShopManager& shop = Shop();
     struct Tab {
         const char* button;
@@ -378,10 +375,7 @@ TEST_F(MainMenuPanels, TheShopTabsShowTheirCategoryAndColourTheGrid) {
 }
 
 TEST_F(MainMenuPanels, TheShopsDeveloperActionsBuyWithoutAskingAndAddCoins) {
-    Store(Player(600));
-    LoadMenu();
-    ASSERT_TRUE(Tap("ShopButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(600));
     ASSERT_TRUE(Shop().CallWired("TestPurchase"));
     engine.RunFrames(3);
     EXPECT_FALSE(MessageShown());
@@ -403,10 +397,7 @@ TEST_F(MainMenuPanels, EquippingUsesOneUnitSetsTheFlagAndMarksTheCard) {
     FirestoreUserData player = Player(0);
     player.Inv_MoreLife = 2;
     player.Inv_SecondLife = 1;
-    Store(player);
-    LoadMenu();
-    ASSERT_TRUE(Tap("InventoryButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenInventory(player));
     std::set<std::string> counters;
     for (const Ref<ShopItemInventory>& card : Inventory().shopItemsInventory) {
         counters.insert(card->statName);
@@ -479,10 +470,7 @@ TEST_F(MainMenuPanels, TheInventoryTabsShowOnlyOwnedUpgradesOfTheirCategory) {
     FirestoreUserData player = Player(0);
     player.Inv_MoreLife = 2;    // skin
     player.Inv_MoreDamage = 1;  // weapon
-    Store(player);
-    LoadMenu();
-    ASSERT_TRUE(Tap("InventoryButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenInventory(player));
     InventoryManager& inventory = Inventory();
     auto slotShown = [&](std::string_view statName) { return Card(statName).itemContainer->activeSelf(); };
 
@@ -508,10 +496,7 @@ TEST_F(MainMenuPanels, TheInventoryTabsShowOnlyOwnedUpgradesOfTheirCategory) {
 TEST_F(MainMenuPanels, AnEquippedUpgradeReachesTheNextRunAndItsGameOverClearsIt) {
     FirestoreUserData player = Player(0);
     player.Inv_MoreLife = 1;
-    Store(player);
-    LoadMenu();
-    ASSERT_TRUE(Tap("InventoryButton"));
-    engine.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(OpenInventory(player));
     ASSERT_TRUE(Tap("InventoryEquip_Inv_MoreLife"));
     ASSERT_TRUE(Tap("InventoryPanelCloseButton"));
     ASSERT_TRUE(Tap("StartButton"));
