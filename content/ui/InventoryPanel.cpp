@@ -29,9 +29,9 @@ ShopItemInventory& BuildCard(Transform& parent, const UpgradeCard& card, Invento
     plate.gameObject().SetActive(false);
     Transform& root = plate.transform();
     const Vector2 at = card.anchor;
-    LocalizedLabel(root, "Caption", card.captionKey, {at.x, at.y + 0.08f}, {380.0f, 50.0f}, 28);
-    Text& amount = Label(root, "Amount", {at.x - 0.05f, at.y + 0.01f}, {120.0f, 44.0f}, 32);
-    Text& status = Label(root, "Status", {at.x + 0.03f, at.y + 0.01f}, {240.0f, 44.0f}, 24);
+    LocalizedLabel(root, "Caption", card.captionKey, {at.x, at.y + 0.08f}, {340.0f, 50.0f}, 28);
+    Text& amount = Label(root, "Amount", {at.x - 0.06f, at.y + 0.01f}, {100.0f, 44.0f}, 32);
+    Text& status = Label(root, "Status", {at.x + 0.03f, at.y + 0.01f}, {220.0f, 44.0f}, 24);
     status.text = "Not Equipped";
     Button& equip = CaptionedButton(root, (std::string("InventoryEquip_") + card.statName).c_str(), "EQUIP",
                                     {at.x, at.y - 0.075f}, {200.0f, 64.0f});

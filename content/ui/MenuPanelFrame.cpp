@@ -30,10 +30,8 @@ MenuPanelFrame BuildMenuPanelFrame(Transform& canvas, const char* name, const ch
     const std::array<const CategoryTab*, 4> tabData = {&AllTab, &ObjectsTab, &SkinsTab, &WeaponsTab};
     const std::array<const char*, 4> tabNames = {"AllTab", "ObjectsTab", "SkinsTab", "WeaponsTab"};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        Button& tab = CaptionedButton(root, (prefix + tabNames[i]).c_str(), tabData[i]->captionKey, tabData[i]->anchor,
-                                      TabSize);
-        tab.color = tabData[i]->background;
-        tabs[i] = &tab;
+        tabs[i] = &CaptionedButton(root, (prefix + tabNames[i]).c_str(), tabData[i]->captionKey, tabData[i]->anchor,
+                                   TabSize);
     }
     Image& background = Panel(root, (prefix + "ItemsBackground").c_str(), {0.5f, 0.44f}, {1280.0f, 560.0f},
                               AllTab.background);

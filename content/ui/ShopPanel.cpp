@@ -25,8 +25,8 @@ ShopItem& BuildCard(Transform& parent, const UpgradeCard& card, const Ref<Compon
     Image& plate = Panel(parent, name.c_str(), card.anchor, UpgradeCardSize, UpgradeCardColor);
     Transform& root = plate.transform();
     const Vector2 at = card.anchor;
-    LocalizedLabel(root, "Caption", card.captionKey, {at.x, at.y + 0.07f}, {380.0f, 50.0f}, 28);
-    Label(root, "Price", {at.x, at.y}, {380.0f, 44.0f}, 30).text = std::to_string(ShopManager::UpgradePrice);
+    LocalizedLabel(root, "Caption", card.captionKey, {at.x, at.y + 0.07f}, {340.0f, 50.0f}, 28);
+    Label(root, "Price", {at.x, at.y}, {340.0f, 44.0f}, 30).text = std::to_string(ShopManager::UpgradePrice);
     Button& buy = CaptionedButton(root, (std::string("ShopBuy_") + card.statName).c_str(), "BUY",
                                   {at.x, at.y - 0.075f}, {200.0f, 64.0f});
     WireClick(buy, shop, card.purchaseOperation);

@@ -28,7 +28,7 @@ inline constexpr std::array<UpgradeCard, 6> UpgradeCards = {{
     {"UPGRADE_COMBO_COOLDOWN", "Inv_ComboCooldown", ShopItemTypes::Weapon, "PurchaseComboCooldown", {0.7f, 0.3f}},
 }};
 
-inline constexpr engine::Vector2 UpgradeCardSize = {400.0f, 260.0f};
+inline constexpr engine::Vector2 UpgradeCardSize = {360.0f, 240.0f};
 inline constexpr engine::Color UpgradeCardColor = {0.12f, 0.13f, 0.18f, 1.0f};
 
 // The panels' tab bar and the grid's background colour per tab.
