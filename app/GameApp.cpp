@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "online/FireBaseAuthentication.h"
 #include "platform/AccountService.h"
+#include "platform/Browser.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DocumentDatabase.h"
@@ -115,6 +116,11 @@ int RunGame(const AppOptions& options) {
         RunSummary summary;
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
+        // Pages open in the desktop's browser; its openers are collected once they exit.
+        auto browser = std::make_unique<platform::SystemBrowser>();
+        platform::SystemBrowser& openers = *browser;
+        platform::Browser::SetCurrent(std::move(browser));
+        engine.AddFramePoller([&openers] { openers.Reap(); });
         engine.LoadScene(content::MainMenuScene);
 
         if (view) {
@@ -170,6 +176,7 @@ int RunGame(const AppOptions& options) {
     // the run has failed already; trying again would only log past the summary.
     if (prefsSaved) prefsSaved = engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);
+    platform::Browser::SetCurrent(nullptr);
     return prefsSaved ? exitCode : PrefsNotSavedExitCode;
 }
 

@@ -341,3 +341,14 @@ TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
     EXPECT_EQ(view->space().pixelWidth, 800);
     EXPECT_EQ(view->space().pixelHeight, 600);
 }
+
+// The main menu asks the screen to stay on; the window then holds the display's screen saver off.
+TEST_F(WindowPlay, TheMenuKeepsTheDisplayAwake) {
+    Screen::SetSleepTimeout(Screen::SystemSetting);
+    Frames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+    engine.LoadScene(content::MainMenuScene);
+    Frames(3);
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+}
