@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/window/ScreenSpace.h"
 #include "app/window/WindowView.h"
 #include "content/ContentRegistry.h"
@@ -40,7 +42,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path WorkFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
