@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -17,7 +18,15 @@ bool IsControl(engine::Graphic& widget) {
     if (auto* button = dynamic_cast<engine::Button*>(&widget)) return button->interactable;
     if (auto* slider = dynamic_cast<engine::Slider*>(&widget)) return slider->interactable;
     if (auto* dropdown = dynamic_cast<engine::Dropdown*>(&widget)) return dropdown->interactable;
-    return dynamic_cast<engine::Joystick*>(&widget) != nullptr;
+    return dynamic_cast<engine::Joystick*>(&widget) != nullptr || dynamic_cast<engine::Scrollbar*>(&widget) != nullptr;
+}
+
+// A bar taller than wide runs from 1 at its top to 0 at its bottom; a wide one from 0 at its left.
+float AlongBar(const engine::Scrollbar& bar, engine::Vector2 screen, const ScreenSpace& space) {
+    const ScreenSpace::Rect rect = space.WidgetRect(bar);
+    const float width = rect.max.x - rect.min.x, height = rect.max.y - rect.min.y;
+    if (height >= width) return height > 0.0f ? std::clamp((screen.y - rect.min.y) / height, 0.0f, 1.0f) : 0.0f;
+    return width > 0.0f ? std::clamp((screen.x - rect.min.x) / width, 0.0f, 1.0f) : 0.0f;
 }
 
 float AlongTrack(const engine::Slider& slider, engine::Vector2 screen, const ScreenSpace& space) {
@@ -52,8 +61,11 @@ void PointerInput::Down(int finger, engine::Vector2 screen, const ScreenSpace& s
     } else if (auto* slider = dynamic_cast<engine::Slider*>(control)) {
         taken = slider->Drag(AlongTrack(*slider, screen, space));
     } else if (auto* dropdown = dynamic_cast<engine::Dropdown*>(control)) {
-        const int count = static_cast<int>(dropdown->options.size());
-        if (count > 0) dropdown->Choose((dropdown->value() + 1) % count);
+        if (dropdown->IsExpanded()) dropdown->Hide();
+        else dropdown->Show();
+    } else if (auto* bar = dynamic_cast<engine::Scrollbar*>(control)) {
+        bar->SetValue(AlongBar(*bar, screen, space));
+        taken = true;
     }
     if (taken) held[finger] = engine::Ref<engine::Graphic>(*control);
 }
@@ -66,6 +78,8 @@ void PointerInput::Move(int finger, engine::Vector2 screen, const ScreenSpace& s
         joystick->Drag(screen);
     } else if (auto* slider = dynamic_cast<engine::Slider*>(control)) {
         slider->Drag(AlongTrack(*slider, screen, space));
+    } else if (auto* bar = dynamic_cast<engine::Scrollbar*>(control)) {
+        if (bar->IsActiveAndEnabled()) bar->SetValue(AlongBar(*bar, screen, space));
     }
 }
 

@@ -12,8 +12,8 @@ namespace app {
 // Fingers on the window's screen, delivered to the UI widgets only, as on the phone. A finger
 // going down takes the topmost shown, live control under it (the later created one is on top) and
 // keeps it until it lifts: joysticks follow the drag, buttons go down and up (a click when they
-// come up on the button), sliders follow the finger along their track, and a tap on a dropdown
-// chooses its next option. A shown widget that blocks fingers (an overlay panel) keeps them off
+// come up on the button), sliders and scrollbars follow the finger along their track, and a tap
+// on a dropdown opens its list of entries (or closes it again); a tap on an entry chooses it. A shown widget that blocks fingers (an overlay panel) keeps them off
 // whatever lies beneath it. Positions are in screen units (see ScreenSpace).
 class PointerInput {
 public:
@@ -26,7 +26,7 @@ public:
     // it (shown, and no overlay such as the loading screen above it).
     static bool PressPause(const ScreenSpace& space);
 
-    // The topmost live control (button, joystick, slider, dropdown) under the point, or null
+    // The topmost live control (button, joystick, slider, dropdown, scrollbar) under the point, or null
     // when there is none above the topmost blocking widget there.
     static engine::Graphic* ControlAt(engine::Vector2 screen, const ScreenSpace& space);
     bool IsHeld(int finger) const { return held.contains(finger); }

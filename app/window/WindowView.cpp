@@ -85,6 +85,7 @@ void WindowView::RefreshSize() {
     }
     SDL_GetWindowSize(window, &w, &h);
     engine::Screen::SetCurrent({w, h});
+    engine::Screen::SetCurrentFullScreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void WindowView::ListResolutions() {
@@ -100,6 +101,24 @@ void WindowView::ListResolutions() {
     if (!sizes.empty()) engine::Screen::SetAvailable(std::move(sizes));
 }
 
+void WindowView::ApplyResolution(engine::Resolution size, bool fullScreen) {
+    if (fullScreen) {
+        // The display mode of that size closest to the current one, then the whole display.
+        SDL_DisplayMode wanted{};
+        wanted.w = size.width;
+        wanted.h = size.height;
+        SDL_DisplayMode closest;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest)) SDL_SetWindowDisplayMode(window, &closest);
+        SDL_SetWindowSize(window, size.width, size.height);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, size.width, size.height);
+    }
+    RefreshSize();
+}
+
 int WindowView::RefreshRate() const {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window);
@@ -108,10 +127,7 @@ int WindowView::RefreshRate() const {
 }
 
 bool WindowView::PumpEvents() {
-    if (auto request = engine::Screen::TakeRequest()) {
-        SDL_SetWindowSize(window, request->width, request->height);
-        RefreshSize();
-    }
+    if (auto request = engine::Screen::TakeRequest()) ApplyResolution(request->size, request->fullScreen);
     const bool awake = engine::Screen::SleepTimeout() == engine::Screen::NeverSleep;
     if (awake != keptAwake) {
         if (awake) SDL_DisableScreenSaver();

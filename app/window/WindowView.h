@@ -7,6 +7,7 @@
 #include "app/window/HudRenderer.h"
 #include "app/window/PointerInput.h"
 #include "app/window/ScreenSpace.h"
+#include "engine/rendering/Screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -58,6 +59,7 @@ private:
     void Render();
     void RefreshSize();
     void ListResolutions();
+    void ApplyResolution(engine::Resolution size, bool fullScreen);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

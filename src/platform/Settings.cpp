@@ -41,12 +41,30 @@ constexpr Field Fields[] = {
     {"localizationTableUrl", &Settings::localizationTableUrl},
 };
 
-const Field* FindField(const std::string& name) {
-    for (const Field& field : Fields) {
+struct NumberField {
+    const char* name;
+    double Settings::*member;
+};
+
+constexpr NumberField NumberFields[] = {
+    {"httpConnectTimeoutSeconds", &Settings::httpConnectTimeoutSeconds},
+    {"httpTransferTimeoutSeconds", &Settings::httpTransferTimeoutSeconds},
+};
+constexpr double MaxSeconds = 600.0;
+
+template <class F, std::size_t N>
+const F* FindField(const F (&fields)[N], const std::string& name) {
+    for (const F& field : fields) {
         if (name == field.name) return &field;
     }
     return nullptr;
 }
+
+// A top-level value as read: a string, a number, or anything else.
+struct Value {
+    std::optional<std::string> text;
+    std::optional<double> number;
+};
 
 Settings& CurrentSettings() {
     static Settings settings;
@@ -86,15 +104,15 @@ class TopLevelReader : public nlohmann::json_sax<Json> {
 public:
     bool topIsObject = false;
     std::optional<std::size_t> errorByte;
-    std::map<std::string, std::optional<std::string>> values;
+    std::map<std::string, Value> values;
 
-    bool null() override { return Scalar(std::nullopt); }
-    bool boolean(bool) override { return Scalar(std::nullopt); }
-    bool number_integer(number_integer_t) override { return Scalar(std::nullopt); }
-    bool number_unsigned(number_unsigned_t) override { return Scalar(std::nullopt); }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(std::nullopt); }
-    bool string(string_t& value) override { return Scalar(std::move(value)); }
-    bool binary(binary_t&) override { return Scalar(std::nullopt); }
+    bool null() override { return Scalar({}); }
+    bool boolean(bool) override { return Scalar({}); }
+    bool number_integer(number_integer_t n) override { return Scalar({std::nullopt, static_cast<double>(n)}); }
+    bool number_unsigned(number_unsigned_t n) override { return Scalar({std::nullopt, static_cast<double>(n)}); }
+    bool number_float(number_float_t n, const string_t&) override { return Scalar({std::nullopt, n}); }
+    bool string(string_t& value) override { return Scalar({std::move(value), std::nullopt}); }
+    bool binary(binary_t&) override { return Scalar({}); }
     bool start_object(std::size_t) override { return Open(true); }
     bool start_array(std::size_t) override { return Open(false); }
     bool end_object() override { return Close(); }
@@ -112,13 +130,13 @@ private:
     int depth = 0;
     std::string currentKey;
 
-    bool Scalar(std::optional<std::string> value) {
+    bool Scalar(Value value) {
         if (depth == 1 && topIsObject) values[currentKey] = std::move(value);
         return true;
     }
     bool Open(bool object) {
         if (depth == 0) topIsObject = object;
-        else if (depth == 1 && topIsObject) values[currentKey] = std::nullopt;
+        else if (depth == 1 && topIsObject) values[currentKey] = Value{};
         ++depth;
         return true;
     }
@@ -159,13 +177,20 @@ Settings Settings::Load(const fs::path& file, std::vector<std::string>* problems
         return settings;
     }
     for (auto& [key, value] : reader.values) {
-        const Field* field = FindField(key);
+        if (const NumberField* number = FindField(NumberFields, key)) {
+            if (value.number && *value.number > 0.0 && *value.number <= MaxSeconds)
+                settings.*(number->member) = *value.number;
+            else
+                report("setting '" + key + "' is not a number of seconds above 0 and at most 600; keeping its default");
+            continue;
+        }
+        const Field* field = FindField(Fields, key);
         if (!field) {
             report("unknown setting '" + key + "'");
-        } else if (!value) {
+        } else if (!value.text) {
             report("setting '" + key + "' is not a string; keeping its default");
         } else {
-            settings.*(field->member) = std::move(*value);
+            settings.*(field->member) = std::move(*value.text);
         }
     }
     return settings;

@@ -22,10 +22,14 @@ struct Settings {
     std::string youtubeChannelUrl;
     std::string googleWebClientId;
     std::string localizationTableUrl;
+    // Limits of every HTTP transfer, in seconds: connecting, and the whole transfer.
+    double httpConnectTimeoutSeconds = 5.0;
+    double httpTransferTimeoutSeconds = 10.0;
 
     // Missing file: the defaults, no problem. A file that cannot be read or parsed, or whose
     // top level is not an object: the defaults and one problem (the file is left as it is).
-    // A known key with a non-string value keeps its default; unknown keys are ignored; a file
+    // A known key with a value of the wrong type (a time limit that is not a number of seconds
+    // above 0 and at most 600) keeps its default; unknown keys are ignored; a file
     // that users other than its owner can read is used, with a warning.
     // Each of those adds a text to `*problems` (when not null); key names in them are as read.
     static Settings Load(const std::filesystem::path& file, std::vector<std::string>* problems);

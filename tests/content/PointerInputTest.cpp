@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/window/PointerInput.h"
 #include "app/window/ScreenSpace.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "player/PlayerBehaviour.h"
 #include "support/CityVisit.h"
@@ -198,7 +200,7 @@ TEST_F(Fingers, TwoFingersDriveTwoJoysticksApart) {
     EXPECT_FALSE(move.IsPressed());
 }
 
-TEST_F(Fingers, SlidersFollowTheFingerAndDropdownsStepThroughTheirOptions) {
+TEST_F(Fingers, SlidersFollowTheFingerAndDropdownsOpenTheirListOfEntries) {
     Slider& slider = Widget<Slider>("Volume", {0.5f, 0.8f}, {400.0f, 40.0f});
     slider.minValue = 0.0f;
     slider.maxValue = 10.0f;
@@ -210,16 +212,43 @@ TEST_F(Fingers, SlidersFollowTheFingerAndDropdownsStepThroughTheirOptions) {
     pointers.Up(0, track, space);
     EXPECT_FLOAT_EQ(slider.value(), 5.0f);
 
-    Dropdown& list = Widget<Dropdown>("Resolution", {0.5f, 0.2f}, {300.0f, 60.0f});
+    Dropdown& list = Widget<Dropdown>("Resolution", {0.5f, 0.6f}, {300.0f, 60.0f});
     list.options = {{"A", nullptr}, {"B", nullptr}, {"C", nullptr}};
-    int changes = 0;
-    list.onValueChanged.AddListener([&](int) { ++changes; });
-    for (int expected : {1, 2, 0}) {
-        pointers.Down(0, At({0.5f, 0.2f}), space);
-        pointers.Up(0, At({0.5f, 0.2f}), space);
-        EXPECT_EQ(list.value(), expected);
-    }
-    EXPECT_EQ(changes, 3);
+    std::vector<int> changes;
+    std::vector<std::string> selected;
+    list.onValueChanged.AddListener([&](int value) { changes.push_back(value); });
+    list.onItemSelect.AddListener([&](GameObject& item) { selected.push_back(item.name()); });
+    auto tap = [&](Vector2 at) {
+        pointers.Down(0, at, space);
+        pointers.Up(0, at, space);
+    };
+    const Vector2 dropdown = At({0.5f, 0.6f});
+    tap(dropdown);
+    ASSERT_TRUE(list.IsExpanded());
+    // The entries stack below the dropdown, one row each; a tap on the third chooses it.
+    tap(dropdown - Vector2{0.0f, 3.0f * 60.0f});
+    EXPECT_FALSE(list.IsExpanded());
+    EXPECT_EQ(list.value(), 2);
+    EXPECT_EQ(changes, std::vector<int>{2});
+    // Opening selects the chosen entry's item; the finger on an entry selects it too.
+    EXPECT_EQ(selected, (std::vector<std::string>{"Item 0: A", "Item 2: C"}));
+    engine.Frame();  // the closed list's items go at the end of the frame
+    // A second tap on the dropdown closes its list without a choice.
+    tap(dropdown);
+    ASSERT_TRUE(list.IsExpanded());
+    tap(dropdown);
+    EXPECT_FALSE(list.IsExpanded());
+    EXPECT_EQ(list.value(), 2);
+
+    // A scrollbar follows the finger along its length, 1 at the top of a tall one.
+    Scrollbar& bar = Widget<Scrollbar>("ListBar", {0.2f, 0.5f}, {40.0f, 400.0f});
+    const Vector2 middle = At({0.2f, 0.5f});
+    pointers.Down(1, middle + Vector2{0.0f, 100.0f}, space);
+    EXPECT_FLOAT_EQ(bar.value(), 0.75f);
+    pointers.Move(1, middle - Vector2{0.0f, 500.0f}, space);
+    EXPECT_FLOAT_EQ(bar.value(), 0.0f);
+    pointers.Up(1, middle, space);
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f);
 }
 
 TEST_F(Fingers, EscapePressesTheShownPauseButtonOnly) {

@@ -337,11 +337,21 @@ TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
     const std::vector<Resolution>& listed = Screen::Resolutions();
     EXPECT_NE(listed, headlessList);
     EXPECT_NE(std::find(listed.begin(), listed.end(), Resolution{1280, 720}), listed.end());
-    Screen::SetResolution(800, 600);  // what the options' resolution choice does
+    Screen::SetResolution(800, 600, false);  // what the options' resolution choice does
     Frames(2);
     EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));
+    EXPECT_FALSE(Screen::FullScreen());
     EXPECT_EQ(view->space().pixelWidth, 800);
     EXPECT_EQ(view->space().pixelHeight, 600);
+    // Full screen at a size the display offers, and back into a window.
+    Screen::SetResolution(1280, 720, true);
+    Frames(2);
+    EXPECT_TRUE(Screen::FullScreen());
+    EXPECT_EQ(Screen::Current(), (Resolution{1280, 720}));
+    Screen::SetResolution(800, 600, false);
+    Frames(2);
+    EXPECT_FALSE(Screen::FullScreen());
+    EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));
 }
 
 // The main menu asks the screen to stay on; the window then holds the display's screen saver off.

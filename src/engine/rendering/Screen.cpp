@@ -4,16 +4,17 @@
 
 namespace engine {
 
-void Screen::SetResolution(int width, int height) {
+void Screen::SetResolution(int width, int height, bool inFullScreen) {
     if (width <= 0 || height <= 0) {
         Log::Error("A screen resolution needs a positive width and height");
         return;
     }
     current = {width, height};
-    requested = current;
+    fullScreen = inFullScreen;
+    requested = Request{current, inFullScreen};
 }
 
-std::optional<Resolution> Screen::TakeRequest() {
+std::optional<Screen::Request> Screen::TakeRequest() {
     auto request = requested;
     requested.reset();
     return request;

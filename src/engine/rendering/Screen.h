@@ -12,7 +12,8 @@ struct Resolution {
 };
 
 // The screen the game is shown on. A windowed run lists the display's sizes and follows the
-// window; a headless run keeps a fixed list. Asking for a resolution resizes the window.
+// window; a headless run keeps a fixed list. Asking for a resolution resizes the window and
+// puts it in full screen or back in a window; a headless run only keeps the size and the flag.
 class Screen {
 public:
     // Sleep timeouts: the device's own setting, or never dimming while the game runs. A
@@ -24,17 +25,24 @@ public:
 
     static const std::vector<Resolution>& Resolutions() { return resolutions; }
     static Resolution Current() { return current; }
-    static void SetResolution(int width, int height);
+    static bool FullScreen() { return fullScreen; }
+    static void SetResolution(int width, int height, bool fullScreen);
 
-    // The window's side: what the display offers, the size it has, and the size asked for.
+    // The window's side: what the display offers, the size and mode it has, and what was asked for.
+    struct Request {
+        Resolution size;
+        bool fullScreen = false;
+    };
     static void SetAvailable(std::vector<Resolution> list) { resolutions = std::move(list); }
     static void SetCurrent(Resolution size) { current = size; }
-    static std::optional<Resolution> TakeRequest();
+    static void SetCurrentFullScreen(bool value) { fullScreen = value; }
+    static std::optional<Request> TakeRequest();
 
 private:
     static inline std::vector<Resolution> resolutions = {{1280, 720}, {1600, 900}, {1920, 1080}};
     static inline Resolution current = {1280, 720};
-    static inline std::optional<Resolution> requested;
+    static inline bool fullScreen = false;
+    static inline std::optional<Request> requested;
     static inline int sleepTimeout = SystemSetting;
 };
 

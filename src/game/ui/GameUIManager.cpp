@@ -10,6 +10,7 @@
 #include "core/SceneSingleton.h"
 #include "engine/Cursor.h"
 #include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/SelectionService.h"
@@ -182,7 +183,7 @@ void GameUIManager::Sprint(bool status) {
 }
 
 void GameUIManager::PauseManager() {
-    engine::Log::Info(std::string("Pause Pause ") + (GlobalVariables::GameOver ? "True" : "False"));
+    engine::Log::Info("Pause Pause " + engine::TextFormat::Bool(GlobalVariables::GameOver));
     // The game-over panel owns the screen; and without a pause menu there is no state to toggle.
     if (GlobalVariables::GameOver || !pauseMenu) return;
     if (!pauseMenu->activeSelf()) {
