@@ -17,9 +17,12 @@
 #include "online/FireBaseAuthentication.h"
 #include "platform/AccountService.h"
 #include "platform/Browser.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DocumentDatabase.h"
+#include "platform/HttpClient.h"
+#include "platform/Notifications.h"
 #include "platform/Settings.h"
 
 namespace app {
@@ -27,6 +30,9 @@ namespace app {
 namespace {
 
 constexpr const char* DocumentsFileName = "documents.sqlite";
+constexpr const char* NotificationsFileName = "notifications.sqlite";
+// Where a headless run's clock stands, so that a seeded run or a replay repeats on any day.
+constexpr platform::LocalDateTime HeadlessDateTime = {2024, 1, 15, 12, 0, 0};
 // What `gorvo --window` returns when no window can open, so that a caller can fall back.
 constexpr int NoWindowExitCode = 3;
 
@@ -105,6 +111,17 @@ int RunGame(const AppOptions& options) {
     }
     platform::DocumentDatabase::SetDefault(std::move(database));
     FireBaseAuthentication::Auth = std::make_shared<platform::AccountService>();
+    // The reminders; without their file the game goes on and schedules none.
+    auto notifications = platform::Notifications::Open(dataDir / NotificationsFileName, &error);
+    if (!notifications) engine::Log::Warning(error);
+    platform::Notifications::SetDefault(std::move(notifications));
+    const platform::Settings& settings = platform::Settings::Current();
+    platform::HttpClient::SetDefault(std::make_unique<platform::HttpClient>(
+        platform::HttpClient::Limits{settings.httpConnectTimeoutSeconds, settings.httpTransferTimeoutSeconds}));
+    if (view)
+        platform::Clock::UseDevice();
+    else
+        platform::Clock::Set(HeadlessDateTime);
 
     engine::Random::InitState(options.seed);
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
@@ -116,6 +133,7 @@ int RunGame(const AppOptions& options) {
         RunSummary summary;
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
+        engine.AddFramePoller([] { platform::HttpClient::Default()->Poll(); });
         // Pages open in the desktop's browser; its openers are collected once they exit.
         auto browser = std::make_unique<platform::SystemBrowser>();
         platform::SystemBrowser& openers = *browser;
@@ -176,6 +194,8 @@ int RunGame(const AppOptions& options) {
     // the run has failed already; trying again would only log past the summary.
     if (prefsSaved) prefsSaved = engine::Prefs::Close();
     platform::DocumentDatabase::SetDefault(nullptr);
+    platform::Notifications::SetDefault(nullptr);
+    platform::HttpClient::SetDefault(nullptr);
     platform::Browser::SetCurrent(nullptr);
     return prefsSaved ? exitCode : PrefsNotSavedExitCode;
 }

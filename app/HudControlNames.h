@@ -14,6 +14,7 @@ struct HudControlNames {
     static constexpr const char* Pause = "PauseButton";
     static constexpr const char* Restart = "RestartButton";
     static constexpr const char* Menu = "MenuButton";
+    static constexpr const char* SkipCinematic = "SkipCinematicButton";
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 
 #include "app/Fingers.h"
 #include "app/HudControlNames.h"
+#include "core/GlobalVariables.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -63,6 +64,9 @@ void AutoPlayer::PlayInMenu(double now) {
 }
 
 void AutoPlayer::PlayInGame(double now) {
+    // The intro cinematic is skipped once it has begun.
+    if (GlobalVariables::IsDoingCinematic && Fingers::Press(HudControlNames::SkipCinematic)) return;
+
     // After a game over, look at the panel for a moment, then restart.
     if (Fingers::IsShown(HudControlNames::Restart)) {
         if (gameOverSeen < 0) gameOverSeen = now;

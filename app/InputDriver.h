@@ -32,7 +32,7 @@ private:
     std::size_t next = 0;
 };
 
-// A simple built-in player: starts the game from the menu, walks the streets turning away
+// A simple built-in player: starts the game from the menu, skips the intro cinematic, walks the streets turning away
 // from walls and toward the nearest enemy, fights it, sprints now and then, presses the action
 // buttons, and restarts after a game over.
 class AutoPlayer final : public InputDriver {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "ui/CinematicController.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
 void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
+    ObserveCinematic(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -79,6 +81,24 @@ void RunSummary::ObserveLadder() {
     if (static_cast<int>(form) > static_cast<int>(highestForm)) highestForm = form;
 }
 
+void RunSummary::ObserveCinematic(engine::Engine& engine) {
+    // A scene's cinematic stays, switched off, until the scene goes: looked for only until found.
+    if (!cinematic) {
+        const std::vector<CinematicController*> found = engine.FindAll<CinematicController>(true);
+        if (found.empty()) return;
+        cinematic.Reset(found.front());
+        cinematicCounted = false;
+    }
+    if (cinematicCounted) return;
+    switch (cinematic->HowItEnded()) {
+    case CinematicController::Ending::NotYet: return;
+    case CinematicController::Ending::Played: ++cinematicsPlayed; break;
+    case CinematicController::Ending::Skipped: ++cinematicsSkipped; break;
+    case CinematicController::Ending::PassedOver: ++cinematicsPassedOver; break;
+    }
+    cinematicCounted = true;
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -90,6 +110,8 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("evolution:", "stage " + std::to_string(GlobalVariables::CurrentEvolutionIndex) + ", highest form " +
                                    GorvoEvolutionName(highestForm) + ", " + std::to_string(evolutionsUp) + " up, " +
                                    std::to_string(evolutionsDown) + " down");
+    text += Line("cinematic:", std::to_string(cinematicsPlayed) + " played, " + std::to_string(cinematicsSkipped) +
+                                   " skipped, " + std::to_string(cinematicsPassedOver) + " passed over");
     text += Line("game overs:", std::to_string(gameOvers));
     text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));

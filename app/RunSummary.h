@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class CinematicController;
 class PlayerEvolutions;
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     GorvoEvolutions HighestForm() const { return highestForm; }
     int EvolutionsUp() const { return evolutionsUp; }
     int EvolutionsDown() const { return evolutionsDown; }
+    // Intro cinematics that played to their end, were skipped, or were passed over (a return
+    // to the city within a run).
+    int CinematicsPlayed() const { return cinematicsPlayed; }
+    int CinematicsSkipped() const { return cinematicsSkipped; }
+    int CinematicsPassedOver() const { return cinematicsPassedOver; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
     // and the player's changes of form.
     void Observe(engine::Engine& engine);
@@ -38,6 +44,7 @@ public:
 
 private:
     void ObserveLadder();
+    void ObserveCinematic(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -50,6 +57,12 @@ private:
     GorvoEvolutions highestForm = GorvoEvolutions::Normal;
     int evolutionsUp = 0;
     int evolutionsDown = 0;
+    int cinematicsPlayed = 0;
+    int cinematicsSkipped = 0;
+    int cinematicsPassedOver = 0;
+    // The scene's cinematic, until its end is counted.
+    engine::Ref<CinematicController> cinematic;
+    bool cinematicCounted = false;
     // The ladder last seen, with its form and the run's stage index then.
     engine::Ref<PlayerEvolutions> ladder;
     GorvoEvolutions ladderForm = GorvoEvolutions::Normal;

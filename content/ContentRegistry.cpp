@@ -5,13 +5,16 @@
 #include "content/scenes/TestYardScene.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
+#include "engine/animation/StateBehaviour.h"
 #include "engine/core/SceneRegistry.h"
+#include "ui/UIPanelAnimatorBehaviour.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
+    engine::StateBehaviour::Register<UIPanelAnimatorBehaviour>("UIPanelAnimatorBehaviour");
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
     engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);
     engine::SceneRegistry::Register(TestYardScene, "TestYard", BuildTestYardScene);

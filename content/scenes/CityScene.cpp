@@ -9,6 +9,7 @@
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
+#include "content/ui/IntroCinematic.h"
 #include "content/ui/MessagePanel.h"
 #include "core/GameController.h"
 #include "enemies/AIPathToFollow.h"
@@ -191,6 +192,7 @@ void BuildCityScene() {
 
     GameUIManager& hud = BuildGameHud();
     BuildMessagePanel(hud.transform());
+    BuildIntroCinematic();
 
     BuildClipPlayer();
     BuildCityMusic();

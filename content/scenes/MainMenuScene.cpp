@@ -9,6 +9,8 @@
 #include "content/ui/LoadingScreen.h"
 #include "content/ui/MainMenuPanel.h"
 #include "content/ui/MessagePanel.h"
+#include "content/ui/NewsPanel.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/ShopPanel.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "core/PersistentConfiguration.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/SelectionService.h"
 #include "engine/ui/Text.h"
 #include "online/FirebaseCloudFirestoreManager.h"
+#include "ui/NotificationsManager.h"
 
 namespace content {
 
@@ -60,6 +63,9 @@ void BuildMainMenuScene() {
 
     BuildShopPanel(canvas.transform(), menu.shopButton);
     BuildInventoryPanel(canvas.transform(), menu.inventoryButton);
+    BuildOptionsPanel(canvas.transform(), menu.menu.transform());
+    BuildNewsPanel(canvas.transform());
+    GameObject::Create("NotificationsManager").AddComponent<NotificationsManager>();
     BuildMessagePanel(canvas.transform());
 
     // Starting goes through the loading screen into the city.

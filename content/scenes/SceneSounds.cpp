@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "JsonMultiLanguage/CSVReader.h"
 #include "JsonMultiLanguage/LocalizationKeys.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,6 +33,12 @@ AudioSource& Source(GameObject& object, const char* mixerGroup) {
 }
 
 } // namespace
+
+std::shared_ptr<AudioMixer> GameMixer() {
+    static const auto mixer = std::make_shared<AudioMixer>(
+        "GameMixer", std::vector<std::pair<std::string, float>>{{"MusicVolume", 0.0f}, {"SFXVolume", 0.0f}});
+    return mixer;
+}
 
 void BuildClipPlayer() {
     GameObject& object = GameObject::Create("SoundManager");

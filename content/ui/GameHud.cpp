@@ -4,6 +4,7 @@
 
 #include "content/ui/ControlWiring.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/ScreenLayout.h"
 #include "content/ui/WidgetBuilders.h"
 #include "core/LoadingScreenBarSystem.h"
@@ -154,6 +155,7 @@ void BuildPauseMenu(GameUIManager& hud, Transform& canvas) {
     Button& leave = CaptionedButton(menu.transform(), "PauseMenuButton", "HUD_MAIN_MENU", {0.5f, 0.37f}, MenuButtonSize);
     WireClick(resume, target, "PauseManager");
     WireClick(leave, target, "LoadMainMenu");
+    BuildVolumeSliders(menu.transform());
     hud.pauseMenu = Ref<GameObject>(menu.gameObject());
     hud.resumeButtonSelectable = Ref<GameObject>(resume.gameObject());
     menu.gameObject().SetActive(false);

@@ -99,8 +99,11 @@ TEST(DataFolderAtStart, BadFilesAreReportedAndLeftAsTheyWere) {
         std::function<void(const fs::path&)> then = nullptr;  // more checks, on the data folder
     };
     auto text = [](std::string bytes) { return [bytes](const fs::path& file) { WriteFile(file, bytes); }; };
+    // The news and the reminder were already seen on the day a headless run's clock stands at (the
+    // 15th), so a short run has nothing to store.
     const std::string wrongTyped = R"({"format": 1, "entries": {"volume": {"float": 0.5}, "odd": {"int": "x"}, )"
-                                   R"("wide": {"int": 5000000000}}})";
+                                   R"("wide": {"int": 5000000000}, "Date": {"int": 15}, )"
+                                   R"("LastNotificationDate": {"int": 15}}})";
     // The saved store holds what the run saved and, as they were, the entries it could not read.
     auto keptAndSaved = [](const fs::path& data) {
         const auto entries = nlohmann::json::parse(FileBytes(data / "prefs.json"), nullptr, false)["entries"];
@@ -185,7 +188,9 @@ TEST(DataFolderAtStart, ASecondGameOnAFolderInUseIsRefusedAndTheFirstSavesWhole)
     const fs::path data = DataFolder("second");
     const fs::path firstOutput = fs::path(data.string() + "-1.out");
     const fs::path secondOutput = fs::path(data.string() + "-2.out");
-    const std::string stored = R"({"format": 1, "entries": {"HPPoints": {"int": 77}, "odd": {"int": "x"}}})";
+    // With the news and the reminder seen on the headless run's day (the 15th), the first has nothing to save.
+    const std::string stored = R"({"format": 1, "entries": {"HPPoints": {"int": 77}, "odd": {"int": "x"}, )"
+                               R"("Date": {"int": 15}, "LastNotificationDate": {"int": 15}}})";
     WriteFile(data / "prefs.json", stored);
 
     // The first runs until it is told to stop. It makes its database once it holds the folder;

@@ -35,12 +35,18 @@ inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& done,
     return done();
 }
 
-// Loads the menu and goes into the city through its start button, as a player does.
+// Loads the menu and goes into the city through its start button, as a player does, and skips
+// the city's intro cinematic once it has begun (the crowd stands still while it plays).
 inline bool StartCityFromMenu(engine::Engine& engine) {
+    // Within a run, only the first entry plays it.
+    const bool playsCinematic = !GlobalVariables::VigilonModeLoaded;
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(3);
-    return Tap("StartButton") &&
-           StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; });
+    if (!Tap("StartButton") ||
+        !StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; }))
+        return false;
+    return !playsCinematic ||
+           (StepUntil(engine, [] { return GlobalVariables::IsDoingCinematic; }, 5) && Tap("SkipCinematicButton"));
 }
 
 // A fresh run's city reached from the menu, settled, with its HUD and player in place. Call it

@@ -51,17 +51,41 @@ enum class LocalizationKeys {
     UPGRADE_MORE_LIFE = 42,
     UPGRADE_SECOND_LIFE = 43,
     UPGRADE_COMBO_COOLDOWN = 44,
+    OPTIONS = 45,
+    OPTIONS_MUSIC = 46,
+    OPTIONS_SFX = 47,
+    OPTIONS_QUALITY = 48,
+    OPTIONS_VIEW_DISTANCE = 49,
+    OPTIONS_SENSITIVITY = 50,
+    OPTIONS_INPUT = 51,
+    INPUT_KEYBOARD = 52,
+    INPUT_GAMEPAD = 53,
+    OPTIONS_LANGUAGE = 54,
+    OPTIONS_POST_PROCESSING = 55,
+    OPTIONS_SOUND = 56,
+    OPTIONS_RESOLUTION = 57,
+    ON = 58,
+    OFF = 59,
+    MUTE = 60,
+    UNMUTE = 61,
+    QUIT = 62,
+    SKIP = 63,
+    CINEMATIC_CAPTION = 64,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 45> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 65> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
     "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "OSTREL_LINE_1", "OSTREL_LINE_2",
     "OSTREL_LINE_3", "BEST_SCORE", "INVENTORY", "CLOSE", "COINS", "TAB_ALL", "TAB_OBJECTS",
     "TAB_SKINS", "TAB_WEAPONS", "BUY", "EQUIP", "UPGRADE_MORE_HP_POINTS", "UPGRADE_MORE_COINS",
-    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN"};
+    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN",
+    "OPTIONS", "OPTIONS_MUSIC", "OPTIONS_SFX", "OPTIONS_QUALITY", "OPTIONS_VIEW_DISTANCE",
+    "OPTIONS_SENSITIVITY", "OPTIONS_INPUT", "INPUT_KEYBOARD", "INPUT_GAMEPAD", "OPTIONS_LANGUAGE",
+    "OPTIONS_POST_PROCESSING", "OPTIONS_SOUND", "OPTIONS_RESOLUTION", "ON", "OFF", "MUTE", "UNMUTE",
+    "QUIT", "SKIP", "CINEMATIC_CAPTION"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);

@@ -15,7 +15,7 @@ void CinematicController::OnFirstFrame() {
     engine::Log::Info("GlobalVariables.VigilonModeLoaded " + engine::TextFormat::Bool(GlobalVariables::VigilonModeLoaded));
     if (engine::Engine::Current().ActiveScene().buildIndex() == MainGameScene) {
         if (GlobalVariables::VigilonModeLoaded) {
-            OnCinematicEnd();
+            End(Ending::PassedOver);
             return;
         }
         GlobalVariables::VigilonModeLoaded = true;
@@ -42,9 +42,11 @@ void CinematicController::OnHideCanvas() {
     if (engine::Animator* overlay = cinematicCanvas.Get()) overlay->SetTrigger("Exit");
 }
 
-void CinematicController::OnCinematicEnd() {
-    if (ended) return;
-    ended = true;
+void CinematicController::OnCinematicEnd() { End(Ending::Played); }
+
+void CinematicController::End(Ending how) {
+    if (ending != Ending::NotYet) return;
+    ending = how;
     doAfterCinematics.Invoke();
     for (const engine::Ref<engine::GameObject>& object : objectsToActivate)
         if (object) object->SetActive(true);
@@ -54,7 +56,7 @@ void CinematicController::OnCinematicEnd() {
     gameObject().SetActive(false);
 }
 
-void CinematicController::SkipIntroCinematic() { OnCinematicEnd(); }
+void CinematicController::SkipIntroCinematic() { End(Ending::Skipped); }
 
 void CinematicController::WireOperations(engine::Wiring& wiring) {
     wiring.Add("StartAnimation", this, &CinematicController::StartAnimation);

@@ -37,11 +37,15 @@ public:
     void OnCinematicEnd();
     void SkipIntroCinematic();
 
-    bool Ended() const { return ended; }
+    // How the cinematic ended, for the run's summary.
+    enum class Ending { NotYet, Played, Skipped, PassedOver };
+    Ending HowItEnded() const { return ending; }
 
 protected:
     void WireOperations(engine::Wiring& wiring) override;
 
 private:
-    bool ended = false;
+    void End(Ending how);
+
+    Ending ending = Ending::NotYet;
 };
