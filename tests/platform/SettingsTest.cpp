@@ -170,6 +170,29 @@ TEST_F(SettingsTest, WrongValuesAndUnknownKeysAreNamedButNeverShown) {
     }
 }
 
+// The HTTP time limits are numbers of seconds; anything else keeps the default and is named.
+TEST_F(SettingsTest, TimeLimitsAreSecondsAboveZeroAndAtMostTenMinutes) {
+    const Settings defaults;
+    EXPECT_EQ(defaults.httpConnectTimeoutSeconds, 5.0);
+    EXPECT_EQ(defaults.httpTransferTimeoutSeconds, 10.0);
+    const struct {
+        const char* value;
+        double read;  // 0: the default, with one problem
+    } cases[] = {{"2.5", 2.5}, {"600", 600.0}, {"1", 1.0}, {"0", 0.0}, {"-3", 0.0}, {"601", 0.0}, {"\"7\"", 0.0},
+                 {"null", 0.0}, {"[1]", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteBytes(file, std::string(R"({"httpConnectTimeoutSeconds": )") + c.value + R"(, "httpTransferTimeoutSeconds": )" +
+                             c.value + "}");
+        std::vector<std::string> problems;
+        const Settings settings = Settings::Load(file, &problems);
+        EXPECT_EQ(settings.httpConnectTimeoutSeconds, c.read > 0.0 ? c.read : 5.0);
+        EXPECT_EQ(settings.httpTransferTimeoutSeconds, c.read > 0.0 ? c.read : 10.0);
+        EXPECT_EQ(problems.size(), c.read > 0.0 ? 0u : 2u);
+        ExpectDefaults(settings);
+    }
+}
+
 TEST_F(SettingsTest, AFileOthersCanReadIsUsedWithAWarning) {
     WriteBytes(file, R"({"scoreBackendAppKey": "sekret-app-key"})");
     for (fs::perms others : {fs::perms::group_read, fs::perms::others_read}) {
