@@ -5,6 +5,7 @@
 #include "content/ContentRegistry.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/LoginPanel.h"
 #include "content/ui/MessagePanel.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "core/PersistentConfiguration.h"
@@ -36,7 +37,9 @@ void BuildMainMenuScene() {
     titleText.anchor = {0.5f, 0.8f};
     titleText.size = {600.0f, 80.0f};
 
-    GameObject& start = GameObject::Create("StartButton", &canvas.transform());
+    // The menu proper, hidden until the player has logged in.
+    GameObject& menu = GameObject::Create("Menu", &canvas.transform());
+    GameObject& start = GameObject::Create("StartButton", &menu.transform());
     Button& button = start.AddComponent<Button>();
     button.anchor = {0.5f, 0.4f};
     button.size = {240.0f, 70.0f};
@@ -52,6 +55,7 @@ void BuildMainMenuScene() {
     localized.text = Ref<Text>(labelText);
     localized.textKey = "PLAY";
 
+    BuildLoginPanel(canvas.transform(), menu);
     BuildMessagePanel(canvas.transform());
 
     // Starting goes through the loading screen into the city.

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/Sqlite.h"
+
 namespace platform {
 
 namespace {
@@ -13,10 +15,7 @@ constexpr std::size_t MaxPathBytes = 1500;
 
 std::unique_ptr<DocumentDatabase> defaultDatabase;
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using namespace sqlite;
 
 // The SQL texts are all constants; every value reaches SQLite through a bound parameter.
 constexpr const char* SchemaSql =
@@ -32,43 +31,6 @@ constexpr const char* SelectSql = "SELECT data FROM documents WHERE collection =
 constexpr const char* QuerySql =
     "SELECT id, data FROM documents WHERE collection = ?1 "
     "ORDER BY json_extract(data, ?2) IS NULL, json_extract(data, ?2) DESC, rowid ASC LIMIT ?3";
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return Statement(statement);
-}
-
-bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (!text) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-// Runs a statement that returns a single integer (or nothing); nullopt on error.
-std::optional<sqlite3_int64> QueryInteger(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return std::nullopt;
-    int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_ROW) return sqlite3_column_int64(statement.get(), 0);
-    if (rc == SQLITE_DONE) return 0;
-    return std::nullopt;
-}
-
-bool Execute(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return false;
-    int rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {}
-    return rc == SQLITE_DONE;
-}
 
 bool IsValidSegment(const std::string& segment) {
     return !segment.empty() && segment.size() <= MaxPathBytes && segment.find('/') == std::string::npos &&
