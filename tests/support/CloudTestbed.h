@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Prefs.h"
 #include "engine/core/Engine.h"
 #include "online/FireBaseAuthentication.h"
 #include "online/FirebaseAuthenticationManager.h"
@@ -50,6 +51,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "gorvo_cloud_XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         folder = pattern;
+        engine::Prefs::DeleteKey(FirebaseAuthenticationManager::LoginMethodKey);  // a first launch
         OpenStores(settings);
         if (user) {
             userId = user->id;
