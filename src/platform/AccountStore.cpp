@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/Sqlite.h"
+#include "platform/SqliteFile.h"
 
 namespace platform {
 
@@ -31,18 +32,6 @@ constexpr const char* AddSessionSql = "INSERT OR REPLACE INTO sessions (token_ha
 constexpr const char* DeleteSessionSql = "DELETE FROM sessions WHERE token_hash = ?1";
 constexpr const char* SessionSql = "SELECT user_id FROM sessions WHERE token_hash = ?1";
 
-// Where the data folder's SQLite files are opened (creating the file when missing).
-sqlite3* OpenStoreFile(const std::filesystem::path& file, std::string* error) {
-    sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        if (error) *error = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
-        sqlite3_close_v2(handle);
-        return nullptr;
-    }
-    return handle;
-}
-
 bool Run(sqlite3_stmt* statement) { return sqlite3_step(statement) == SQLITE_DONE; }
 
 } // namespace
@@ -54,23 +43,24 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
         sqlite3_close_v2(handle);
         return nullptr;
     };
+    auto failure = [&] { return fail(SqliteFile::Describe(handle, file)); };
     std::string why;
-    handle = OpenStoreFile(file, &why);
+    handle = SqliteFile::Open(file, &why);
     if (!handle) return fail(why);
     sqlite3_busy_timeout(handle, 5000);
     if (sqlite3_db_readonly(handle, "main") == 1) return fail("the file is read-only");
 
     // Look before writing anything: another program's database is left exactly as it is.
     auto objectCount = QueryInteger(handle, "SELECT count(*) FROM sqlite_schema");
-    if (!objectCount) return fail(sqlite3_errmsg(handle));
+    if (!objectCount) return failure();
     auto ours = QueryInteger(handle,
                              "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('users', 'sessions')");
-    if (!ours) return fail(sqlite3_errmsg(handle));
+    if (!ours) return failure();
     if (*ours == 0 && *objectCount > 0) return fail("the file holds another kind of database");
 
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return fail(sqlite3_errmsg(handle));
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return fail(sqlite3_errmsg(handle));
-    if (!Execute(handle, UsersSchemaSql) || !Execute(handle, SessionsSchemaSql)) return fail(sqlite3_errmsg(handle));
+    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
+    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    if (!Execute(handle, UsersSchemaSql) || !Execute(handle, SessionsSchemaSql)) return failure();
     // Every statement must fit the tables as they are.
     for (const char* sql : {FindByIdSql, FindByEmailSql, PasswordSql, InsertSql, InsertIfMissingSql, RenameSql,
                             AddSessionSql, DeleteSessionSql, SessionSql}) {
@@ -82,7 +72,7 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
 AccountStore::~AccountStore() { sqlite3_close_v2(db); }
 
 bool AccountStore::Fail(const std::string& what) {
-    lastError = "account store " + path.string() + ": cannot " + what + ": " + sqlite3_errmsg(db);
+    lastError = "account store " + path.string() + ": cannot " + what + ": " + SqliteFile::Describe(db, path);
     return false;
 }
 

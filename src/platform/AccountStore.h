@@ -27,8 +27,9 @@ class AccountStore {
 public:
     static constexpr std::string_view FileName = "accounts.sqlite";
 
-    // Opens (creating when missing) the file; nullptr with `*error` set when it cannot. A file
-    // that holds another kind of database is refused and left untouched.
+    // Opens the file through SqliteFile (a missing one is created 0600); nullptr with `*error`
+    // set when it cannot. A file that holds another kind of database is refused and left
+    // untouched.
     static std::unique_ptr<AccountStore> Open(const std::filesystem::path& file, std::string* error);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;

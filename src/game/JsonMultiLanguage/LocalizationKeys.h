@@ -32,25 +32,29 @@ enum class LocalizationKeys {
     HUD_MINI_GAME = 23,
     HUD_LOADING = 24,
     HUD_PC_HINT = 25,
-    LOGIN_TITLE = 26,
-    LOGIN_GUEST = 27,
-    LOGIN_FACEBOOK = 28,
-    LOGIN_PLAYGAMES = 29,
-    LOGIN_GOOGLE = 30,
-    LOGIN_EMAIL = 31,
-    LOGIN_PASSWORD = 32,
-    LOGIN_NAME = 33,
-    LOGIN_SUBMIT = 34,
-    LOGIN_REGISTER = 35,
+    OSTREL_LINE_1 = 26,
+    OSTREL_LINE_2 = 27,
+    OSTREL_LINE_3 = 28,
+    LOGIN_TITLE = 29,
+    LOGIN_GUEST = 30,
+    LOGIN_FACEBOOK = 31,
+    LOGIN_PLAYGAMES = 32,
+    LOGIN_GOOGLE = 33,
+    LOGIN_EMAIL = 34,
+    LOGIN_PASSWORD = 35,
+    LOGIN_NAME = 36,
+    LOGIN_SUBMIT = 37,
+    LOGIN_REGISTER = 38,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 36> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 39> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
-    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "LOGIN_TITLE", "LOGIN_GUEST",
-    "LOGIN_FACEBOOK", "LOGIN_PLAYGAMES", "LOGIN_GOOGLE", "LOGIN_EMAIL", "LOGIN_PASSWORD", "LOGIN_NAME", "LOGIN_SUBMIT", "LOGIN_REGISTER"};
+    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "OSTREL_LINE_1", "OSTREL_LINE_2",
+    "OSTREL_LINE_3", "LOGIN_TITLE", "LOGIN_GUEST", "LOGIN_FACEBOOK", "LOGIN_PLAYGAMES",
+    "LOGIN_GOOGLE", "LOGIN_EMAIL", "LOGIN_PASSWORD", "LOGIN_NAME", "LOGIN_SUBMIT", "LOGIN_REGISTER"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);
