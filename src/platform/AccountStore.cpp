@@ -58,8 +58,7 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
     if (!ours) return failure();
     if (*ours == 0 && *objectCount > 0) return fail("the file holds another kind of database");
 
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    if (!MakeDurable(handle)) return failure();
     if (!Execute(handle, UsersSchemaSql) || !Execute(handle, SessionsSchemaSql)) return failure();
     // Every statement must fit the tables as they are.
     for (const char* sql : {FindByIdSql, FindByEmailSql, PasswordSql, InsertSql, InsertIfMissingSql, RenameSql,

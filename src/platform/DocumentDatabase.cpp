@@ -101,10 +101,8 @@ std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::
         }
     }
 
-    // A committed write must be on disk when Set returns. WAL may be unavailable (some file
-    // systems); the rollback journal with FULL sync is just as durable, only slower.
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    // A committed write must be on disk when Set returns.
+    if (!MakeDurable(handle)) return failure();
     if (!Execute(handle, SchemaSql)) return failure();
 
     return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle, file));

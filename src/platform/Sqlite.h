@@ -52,4 +52,10 @@ inline bool Execute(sqlite3* db, const char* sql) {
     return rc == SQLITE_DONE;
 }
 
+// A committed write must be on disk when its statement returns. WAL may be unavailable (some
+// file systems); the rollback journal with FULL sync is just as durable, only slower.
+inline bool MakeDurable(sqlite3* db) {
+    return Execute(db, "PRAGMA journal_mode = WAL") && Execute(db, "PRAGMA synchronous = FULL");
+}
+
 } // namespace platform::sqlite

@@ -14,6 +14,7 @@
 #include "platform/AccountStore.h"
 #include "platform/CompletionQueue.h"
 #include "platform/CredentialKey.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -21,18 +22,7 @@ using platform::AccountService;
 using platform::AccountUser;
 using platform::AuthResult;
 
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvo_accounts_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
+using testing_support::ScratchFolder;
 
 std::string Bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

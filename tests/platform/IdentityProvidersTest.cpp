@@ -14,24 +14,18 @@
 #include "platform/CredentialKey.h"
 #include "platform/IdentityProviders.h"
 #include "platform/Settings.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 using platform::IdentityProviders;
 
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvo_providers_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
+// A scratch data folder; the providers, the app's state and the queue are reset when it goes.
+struct ScratchFolder : testing_support::ScratchFolder {
     ~ScratchFolder() {
         IdentityProviders::Reset();
         platform::AppLifecycle::Reset();
         platform::CompletionQueue::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
 };
 

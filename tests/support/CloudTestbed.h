@@ -20,6 +20,7 @@
 #include "platform/DocumentDatabase.h"
 #include "platform/IdentityProviders.h"
 #include "platform/Settings.h"
+#include "support/ScratchFolder.h"
 
 namespace testing_support {
 
@@ -35,6 +36,7 @@ class CloudTestbed {
     engine::Engine& engine;
     int documentPoller = 0;
     int completionPoller = 0;
+    ScratchFolder scratch{"gorvo_cloud"};
 
 public:
     static platform::AccountUser DefaultUser() { return {"player-1", "Gorvo Tester", true}; }
@@ -48,9 +50,7 @@ public:
     explicit CloudTestbed(engine::Engine& engine, std::optional<platform::AccountUser> user = DefaultUser(),
                           const platform::Settings& settings = {})
         : engine(engine) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gorvo_cloud_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern;
+        folder = scratch.path;
         engine::Prefs::DeleteKey(FirebaseAuthenticationManager::LoginMethodKey);  // a first launch
         OpenStores(settings);
         if (user) {
@@ -69,8 +69,6 @@ public:
         engine.RemoveFramePoller(documentPoller);
         engine.RemoveFramePoller(completionPoller);
         CloseStores();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     CloudTestbed(const CloudTestbed&) = delete;

@@ -32,6 +32,15 @@ std::string Format(const std::string& pattern, const std::string& first, const s
 
 bool AuthIsSet() { return FireBaseAuthentication::Auth != nullptr; }
 
+// Logs a cancelled or failed completion of `operation` as an error; true unless it succeeded.
+bool LogFailure(const platform::AuthResult& result, const std::string& operation) {
+    if (result.IsCanceled())
+        engine::Log::Error(operation + " was canceled.");
+    else if (result.IsFaulted())
+        engine::Log::Error(operation + " encountered an error: " + result.error);
+    return !result.IsCompletedSuccessfully();
+}
+
 } // namespace
 
 void FirebaseAuthenticationManager::WireOperations(engine::Wiring& wiring) {
@@ -151,14 +160,7 @@ void FirebaseAuthenticationManager::CreateUserWithEmailAndPassword() {
     auth->CreateUserWithEmailAndPassword(
         email, password, [self = Self(), email, password, displayName](const platform::AuthResult& result) {
             if (!self) return;
-            if (result.IsCanceled()) {
-                engine::Log::Error("CreateUserWithEmailAndPasswordAsync was canceled.");
-                return;
-            }
-            if (result.IsFaulted()) {
-                engine::Log::Error("CreateUserWithEmailAndPasswordAsync encountered an error: " + result.error);
-                return;
-            }
+            if (LogFailure(result, "CreateUserWithEmailAndPasswordAsync")) return;
             engine::Log::Info(Format("Firebase user created successfully: {0} ({1})", result.user.displayName,
                                      result.user.id));
             SetLoginMethod("Email");
@@ -172,14 +174,7 @@ void FirebaseAuthenticationManager::SignInWithEmail(const std::string& email, co
     if (!auth) return;
     auth->SignInWithEmailAndPassword(email, password, [self = Self(), displayName](const platform::AuthResult& result) {
         if (!self) return;
-        if (result.IsCanceled()) {
-            engine::Log::Error("SignInWithEmailAndPasswordAsync was canceled.");
-            return;
-        }
-        if (result.IsFaulted()) {
-            engine::Log::Error("SignInWithEmailAndPasswordAsync encountered an error: " + result.error);
-            return;
-        }
+        if (LogFailure(result, "SignInWithEmailAndPasswordAsync")) return;
         engine::Log::Info(Format("User signed in successfully: {0} ({1})", displayName, result.user.id));
         SetLoginMethod("Email");
         self->doAfterLogin.Invoke();
@@ -194,11 +189,7 @@ void FirebaseAuthenticationManager::SignInWithEmail(const std::string& email, co
 void FirebaseAuthenticationManager::UpdateDisplayName(const std::string& displayName) {
     FireBaseAuthentication::Auth->UpdateUserProfile(
         displayName, [self = Self(), displayName](const platform::AuthResult& result) {
-            if (result.IsCanceled()) {
-                engine::Log::Error("UpdateUserProfileAsync was canceled.");
-            } else if (result.IsFaulted()) {
-                engine::Log::Error("UpdateUserProfileAsync encountered an error: " + result.error);
-            } else {
+            if (!LogFailure(result, "UpdateUserProfileAsync")) {
                 engine::Log::Info("User profile updated successfully." + displayName);
                 if (self) self->SaveUsername();
             }
@@ -212,14 +203,7 @@ void FirebaseAuthenticationManager::LoginWithEmailAndPassword() {
     auth->SignInWithEmailAndPassword(
         FieldText(mailInputFieldLogin), FieldText(passwordInputFieldLogin), [self = Self()](const platform::AuthResult& result) {
             if (!self) return;
-            if (result.IsCanceled()) {
-                engine::Log::Error("SignInWithEmailAndPasswordAsync was canceled.");
-                return;
-            }
-            if (result.IsFaulted()) {
-                engine::Log::Error("SignInWithEmailAndPasswordAsync encountered an error: " + result.error);
-                return;
-            }
+            if (LogFailure(result, "SignInWithEmailAndPasswordAsync")) return;
             engine::Log::Info(Format("User signed in successfully: {0} ({1})", result.user.displayName, result.user.id));
             SetLoginMethod("Email");
             TryToCreateNewUser();
@@ -333,13 +317,8 @@ engine::Routine FirebaseAuthenticationManager::AnonymousRoutine(bool automatic) 
     // the sign-in, and only a success runs it.
     const bool restored = FireBaseAuthentication::CurrentUser() != nullptr;
     FireBaseAuthentication::Auth->SignInAnonymously([self = Self(), restored, automatic](const platform::AuthResult& result) {
-        if (result.IsCanceled()) {
-            engine::Log::Error("SignInAnonymouslyAsync was canceled.");
-        } else if (result.IsFaulted()) {
-            engine::Log::Error("SignInAnonymouslyAsync encountered an error: " + result.error);
-        } else {
+        if (!LogFailure(result, "SignInAnonymouslyAsync"))
             engine::Log::Info(Format("User signed in successfully: {0} ({1})", result.user.displayName, result.user.id));
-        }
         if (restored || !self) return;
         if (result.IsCompletedSuccessfully())
             self->AnonymousTail();
@@ -361,15 +340,7 @@ void FirebaseAuthenticationManager::SignInAnonymously(engine::Ref<engine::InputF
     if (!auth) return;
     auth->SignInAnonymously([self = Self()](const platform::AuthResult& result) {
         if (!self) return;
-        if (result.IsCanceled()) {
-            engine::Log::Error("SignInAnonymouslyAsync was canceled.");
-            return;
-        }
-        if (result.IsFaulted()) {
-            engine::Log::Error("SignInAnonymouslyAsync encountered an error: " + result.error);
-            return;
-        }
-        if (!result.IsCompletedSuccessfully()) return;
+        if (LogFailure(result, "SignInAnonymouslyAsync")) return;
         engine::Log::Info(Format("User signed in successfully: {0} ({1})", result.user.displayName, result.user.id));
         // The session's coins need a document now, not at a later launch.
         TryToCreateNewUser();
