@@ -13,8 +13,9 @@ struct State {
     std::vector<std::pair<int, AppLifecycle::Listener>> listeners;
 };
 
+// Never destroyed: listeners may leave from other statics' destructors at exit.
 State& Current() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 
