@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
+#include "content/scenes/CityQuests.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
@@ -171,6 +172,8 @@ void BuildCityScene() {
     BuildStreets();
     GameObject* player = SpawnPlayerWithCamera(CitySpawnPoint);
     BuildCrowd(player ? &player->transform() : nullptr);
+    if (player) BuildCityQuests(*player);
+    BuildCityPickups();
 
     GameUIManager& hud = BuildGameHud();
     BuildMessagePanel(hud.transform());
