@@ -1,5 +1,6 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 # SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make clang` compiles the whole tree with clang 14 into build-clang and runs nothing.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 # Without ARGS, `make run` opens the window when a display is there, else plays HEADLESS_ARGS.
 ARGS ?=
@@ -13,7 +14,9 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: run test build deps configure bench clean
+CLANG_BUILD_DIR ?= build-clang
+
+.PHONY: run test build deps configure bench clang clean
 
 # gorvo --window exits with 3 when no window can open (no display, no video system).
 run: build
@@ -34,8 +37,14 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 
+# Tests are listed when CTest runs, so that building them starts none of them.
+clang: deps
+	cmake -S . -B $(CLANG_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+	cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
+
 deps:
 	@scripts/deps.sh
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(CLANG_BUILD_DIR)

@@ -17,6 +17,7 @@
 #include "online/FireBaseAuthentication.h"
 #include "platform/AccountService.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DocumentDatabase.h"
 #include "platform/Settings.h"
 
@@ -42,6 +43,9 @@ std::unique_ptr<platform::DocumentDatabase> OpenDocumentDatabase(const std::file
 }
 
 int RunGame(const AppOptions& options) {
+    // From the start, so that an interrupt during the set-up still ends in a save.
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
     std::string error;
     std::unique_ptr<InputDriver> driver;
     if (options.play) {
@@ -74,9 +78,23 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "gorvo: %s\n", error.c_str());
         return 1;
     }
+    // Held until the end of the run, after the last save.
+    bool inUse = false;
+    const auto lock = platform::DataFolderLock::Take(dataDir, &inUse, &error);
+    if (!lock) {
+        if (inUse) {
+            std::fprintf(stderr, "gorvo: %s\n", error.c_str());
+            return DataFolderInUseExitCode;
+        }
+        engine::Log::Warning(error + "; another gorvo on it would not be stopped");
+    }
+    if (platform::DataFolder::ReadableByOthers(dataDir)) {
+        engine::Log::Warning("data folder " + dataDir.string() + " can be read by other users (chmod 700 it)");
+    }
     std::vector<std::string> problems;
     platform::Settings::SetCurrent(platform::Settings::Load(dataDir / platform::DataFolder::SettingsFileName, &problems));
-    for (const std::string& problem : problems) engine::Log::Warning("settings.json: " + problem);
+    // The problems name keys as read from the file.
+    for (const std::string& problem : problems) engine::Log::Warning("settings.json: " + engine::Log::Escaped(problem));
 
     // The player's cloud document lives in the data folder; its deliveries run on the loop.
     auto database = OpenDocumentDatabase(dataDir, &error);
@@ -99,8 +117,6 @@ int RunGame(const AppOptions& options) {
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
         engine.LoadScene(content::MainMenuScene);
 
-        std::signal(SIGINT, OnInterrupt);
-        std::signal(SIGTERM, OnInterrupt);
         if (view) {
             // A screenshot run only needs its last picture; it shows twice a second of game time.
             const bool everyFrame = !options.screenshot;

@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/core/Engine.h"
+#include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
 
 namespace app {
 
@@ -36,6 +38,7 @@ RunSummary::RunSummary() {
 RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
 void RunSummary::Observe(engine::Engine& engine) {
+    ObserveLadder();
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -58,6 +61,24 @@ void RunSummary::Observe(engine::Engine& engine) {
     }
 }
 
+void RunSummary::ObserveLadder() {
+    PlayerBehaviour* hub = PlayerBehaviour::Instance();
+    PlayerEvolutions* current = hub ? hub->PlayerEvolutions() : nullptr;
+    if (!current) return;
+    const GorvoEvolutions form = current->CurrentEvolution().EvolutionName;
+    const int index = GlobalVariables::CurrentEvolutionIndex;
+    // A new scene's ladder starts from the form it restores; only a swap of the form counts,
+    // in the direction the stage index took (a game over resets the index alone).
+    if (ladder.Get() == current && form != ladderForm) {
+        if (index > ladderIndex) ++evolutionsUp;
+        else if (index < ladderIndex) ++evolutionsDown;
+    }
+    ladder.Reset(current);
+    ladderForm = form;
+    ladderIndex = index;
+    if (static_cast<int>(form) > static_cast<int>(highestForm)) highestForm = form;
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -66,7 +87,9 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("score:", std::to_string(GlobalVariables::Score) + " (best on this device " +
                                std::to_string(engine::Prefs::GetInt("HPPoints", 0)) + ")");
     text += Line("life:", std::to_string(GlobalVariables::Life) + " of " + std::to_string(GlobalVariables::MaxLife));
-    text += Line("evolution:", "stage " + std::to_string(GlobalVariables::CurrentEvolutionIndex));
+    text += Line("evolution:", "stage " + std::to_string(GlobalVariables::CurrentEvolutionIndex) + ", highest form " +
+                                   GorvoEvolutionName(highestForm) + ", " + std::to_string(evolutionsUp) + " up, " +
+                                   std::to_string(evolutionsDown) + " down");
     text += Line("game overs:", std::to_string(gameOvers));
     text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));

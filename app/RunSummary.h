@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "player/GorvoEvolutions.h"
 
 class AiBase;
+class PlayerEvolutions;
 
 namespace engine {
 class Engine;
@@ -25,12 +27,18 @@ public:
     int GameOvers() const { return gameOvers; }
     int EnemiesSpawned() const { return enemiesSpawned; }
     int EnemiesKilled() const { return enemiesKilled; }
-    // Called after every frame: notes the crowd enemies that appeared and those that were killed.
+    GorvoEvolutions HighestForm() const { return highestForm; }
+    int EvolutionsUp() const { return evolutionsUp; }
+    int EvolutionsDown() const { return evolutionsDown; }
+    // Called after every frame: notes the crowd enemies that appeared and those that were killed,
+    // and the player's changes of form.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
 
 private:
+    void ObserveLadder();
+
     struct Watched {
         engine::Ref<AiBase> enemy;
         const AiBase* address;
@@ -39,6 +47,13 @@ private:
     int gameOvers = 0;
     int enemiesSpawned = 0;
     int enemiesKilled = 0;
+    GorvoEvolutions highestForm = GorvoEvolutions::Normal;
+    int evolutionsUp = 0;
+    int evolutionsDown = 0;
+    // The ladder last seen, with its form and the run's stage index then.
+    engine::Ref<PlayerEvolutions> ladder;
+    GorvoEvolutions ladderForm = GorvoEvolutions::Normal;
+    int ladderIndex = 0;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

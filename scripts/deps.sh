@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-14
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libstb-dev libsqlite3-dev libsodium-dev
+  nlohmann-json3-dev libpng-dev libjpeg62-turbo-dev libsqlite3-dev libsodium-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
 )

@@ -21,16 +21,19 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "input/InputActionsController.h"
 #include "player/PlayerActions.h"
 #include "player/PlayerAnimationEvents.h"
 #include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
 #include "player/NearEnemyDetector.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerSounds.h"
 #include "player/PlayerStateBehaviours.h"
 #include "presentation/CameraCollisionManager.h"
 #include "presentation/CameraFollowTarget.h"
+#include "presentation/CameraRumble.h"
 
 namespace content {
 
@@ -38,17 +41,28 @@ namespace {
 
 using namespace engine;
 
-// The four forms, in ladder order: model name, state machine and the colour the window draws.
+// The four forms, in ladder order: model name, state machine, the colour the window draws and
+// the stage's values. With Dec and Inc a stage's lower and upper thresholds, Dec(i) < Dec(i+1) <
+// Inc(i) < Inc(i+1): a fall-back lands above the lower stage's own lower threshold and below its
+// upper one, and an evolution lands above the new stage's lower threshold, so neither cascades
+// into the other. Each evolution clip outlasts the new form's battle cry and scream.
 struct Form {
     const char* name;
     const char* controller;
     Color color;
+    int scoreFactor;
+    int damageFactor;
+    int valueToIncrease;
+    int valueToDecrease;
+    float pitch;
+    const char* evolutionClip;  // none for the first form, which is never evolved into
 };
 constexpr std::array<Form, 4> Forms = {{
-    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}},
-    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
-    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}},
-    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
+    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}, 10, 10, 5, -1, 1.0f, nullptr},
+    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}, 15, 8, 12, 0, 1.1f,
+     "EvolutionInvertedJacket"},
+    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}, 20, 6, 20, 6, 0.9f, "EvolutionPig"},
+    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}, 30, 4, 30, 14, 0.8f, "EvolutionArmorPig"},
 }};
 constexpr Color WeaponColor = {0.15f, 0.12f, 0.10f};
 
@@ -56,8 +70,9 @@ std::shared_ptr<const AudioClip> Clip(const char* name) {
     return Resources::LoadAudioClip(std::string("Sounds/Player/") + name);
 }
 
-// A form's model: its state machine, its clip-event receiver and its weapon.
-Animator& BuildForm(GameObject& player, const char* name, const char* controller, Color color) {
+// A form's model: its state machine, its clip-event receiver and its weapon, noted in its stage.
+Animator& BuildForm(GameObject& player, const char* name, const char* controller, Color color,
+                    EvolutionParameters& stage) {
     GameObject& model = GameObject::Create(name, &player.transform());
     model.SetTag("Player");
     model.SetLayer(PlayerLayer);
@@ -85,6 +100,10 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     swing.edge = Ref<Collider>(blade);
     swing.drawOperation = "SetAttackToValid";
     swing.sheatheOperation = "SetAttackToInvalid";
+
+    stage.Model = Ref<GameObject>(model);
+    stage.Weapon = Ref<GameObject>(weapon);
+    stage.EvolutionAnimator = Ref<Animator>(animator);
     return animator;
 }
 
@@ -129,18 +148,35 @@ GameObject& BuildPlayer() {
     approach.AddComponent<Rigidbody>().isKinematic = true;
     approach.AddComponent<NearEnemyDetector>().character = Ref<CharacterController>(body);
 
+    // The ladder: the first form is shown and runs; the others wait hidden, their machines off.
+    PlayerEvolutions& ladder = player.AddComponent<PlayerEvolutions>();
     Animator* first = nullptr;
-    for (const Form& form : Forms) {
-        Animator& animator = BuildForm(player, form.name, form.controller, form.color);
-        if (!first)
+    for (std::size_t i = 0; i < Forms.size(); ++i) {
+        const Form& form = Forms[i];
+        EvolutionParameters& stage = ladder.evolutions.emplace_back();
+        Animator& animator = BuildForm(player, form.name, form.controller, form.color, stage);
+        if (!first) {
             first = &animator;
-        else
+        } else {
             animator.gameObject().SetActive(false);
+            animator.SetEnabled(false);
+        }
+        stage.EvolutionName = static_cast<GorvoEvolutions>(i);
+        if (form.evolutionClip) stage.EvolutionClip = Clip(form.evolutionClip);
+        stage.ScoreFactor = form.scoreFactor;
+        stage.DamageFactor = form.damageFactor;
+        stage.ValueToIncreaseEvolution = form.valueToIncrease;
+        stage.ValueToDecreaseEvolution = form.valueToDecrease;
+        stage.Pitch = form.pitch;
     }
+    GameObject& particles = GameObject::Create("EvolutionParticles", &player.transform());
+    particles.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    ladder.evolutionParticles = Ref<ParticleSystem>(particles.AddComponent<ParticleSystem>());
 
     hub.SetInputActionsController(Ref<InputActionsController>(rumble));
     hub.SetPlayerMovement(Ref<PlayerMovement>(movement));
     hub.SetPlayerActions(Ref<PlayerActions>(actions));
+    hub.SetPlayerEvolutions(Ref<PlayerEvolutions>(ladder));
     hub.SetPlayerSounds(Ref<PlayerSounds>(sounds));
     hub.SetPlayerAnimator(Ref<Animator>(first));
     hub.SetPlayerAudioSource(Ref<AudioSource>(voice));
@@ -178,6 +214,8 @@ GameObject& BuildCameraRig() {
     pullIn.collider = Ref<Collider>(trigger);
     pullIn.nearTransform = Ref<Transform>(near);
     pullIn.farTransform = Ref<Transform>(far);
+    // The shake's rest position is the far pose.
+    cameraObject.AddComponent<CameraRumble>().originalPositionMobile = Ref<Transform>(far);
     return rig;
 }
 
@@ -196,6 +234,7 @@ GameObject* SpawnPlayerWithCamera(const Vector3& position) {
     if (!player || !rig) return nullptr;
     rig->GetComponent<CameraFollowTarget>()->target = Ref<Transform>(player->transform());
     player->GetComponent<PlayerMovement>()->horizontalCameraMovement = Ref<Transform>(rig->transform());
+    player->GetComponent<PlayerEvolutions>()->SetCameraRumble(Ref<CameraRumble>(rig->GetComponentInChildren<CameraRumble>()));
     return player;
 }
 

@@ -51,6 +51,23 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, sink] : sinks) sink(line);
 }
 
+std::string Log::Escaped(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            escaped += "\\x";
+            escaped += Hex[byte >> 4];
+            escaped += Hex[byte & 0xf];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 
 int Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)]; }

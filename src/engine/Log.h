@@ -23,6 +23,10 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
+    // `text` with bytes below 0x20 and 0x7f written as \xNN: names read from files go through
+    // it before they reach a line, so that no escape sequence of theirs reaches the terminal.
+    static std::string Escaped(std::string_view text);
+
     // Silences stderr output (headless summaries and tests read the capture instead).
     static void SetEchoToStderr(bool echo);
 

@@ -22,8 +22,15 @@ namespace engine {
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
 using Json = nlohmann::json;
+
+// An entry of the file that is none of the three types, kept as read so that a save writes it back.
+struct Kept {
+    Json entry;
+    bool operator==(const Kept& other) const { return entry == other.entry; }
+};
+
+using Value = std::variant<int, float, std::string, Kept>;
 namespace fs = std::filesystem;
 
 constexpr int FormatVersion = 1;
@@ -121,7 +128,8 @@ std::string Serialize(const std::map<std::string, Value>& entries) {
     for (const auto& [key, value] : entries) {
         if (const int* i = std::get_if<int>(&value)) list[key] = {{"int", *i}};
         else if (const float* f = std::get_if<float>(&value)) list[key] = {{"float", FloatToJson(*f)}};
-        else list[key] = {{"string", std::get<std::string>(value)}};
+        else if (const std::string* text = std::get_if<std::string>(&value)) list[key] = {{"string", *text}};
+        else list[key] = std::get<Kept>(value).entry;
     }
     Json root = {{"format", FormatVersion}, {"entries", std::move(list)}};
     return root.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
@@ -132,26 +140,39 @@ fs::path FolderOf(const fs::path& file) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
-enum class ReadResult { Missing, Read, Unreadable };
+// Unusable: the file is there but is no store (moved aside). Failed: it could not be read
+// for another reason (permissions, I/O, descriptors), which says nothing of its content.
+enum class ReadResult { Missing, Read, Unusable, Failed };
 
 ReadResult ReadWholeFile(const fs::path& file, std::string& bytes, std::string& reason) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // The type first: opening a FIFO for reading would wait for a writer for ever.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        reason = ErrnoText(errno);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "not a regular file";
+        return ReadResult::Unusable;
+    }
+    // Non-blocking, in case another kind of file took its place since.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         reason = ErrnoText(errno);
-        return ReadResult::Unreadable;
+        return ReadResult::Failed;
     }
-    struct stat info {};
     ReadResult result = ReadResult::Read;
     if (::fstat(fd, &info) != 0) {
         reason = ErrnoText(errno);
-        result = ReadResult::Unreadable;
+        result = ReadResult::Failed;
     } else if (!S_ISREG(info.st_mode)) {
         reason = "not a regular file";
-        result = ReadResult::Unreadable;
+        result = ReadResult::Unusable;
     } else if (static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes) {
         reason = "too large";
-        result = ReadResult::Unreadable;
+        result = ReadResult::Unusable;
     } else {
         bytes.clear();
         char buffer[65536];
@@ -160,14 +181,14 @@ ReadResult ReadWholeFile(const fs::path& file, std::string& bytes, std::string& 
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 reason = ErrnoText(errno);
-                result = ReadResult::Unreadable;
+                result = ReadResult::Failed;
                 break;
             }
             if (n == 0) break;
             bytes.append(buffer, static_cast<std::size_t>(n));
             if (bytes.size() > MaxFileBytes) {
                 reason = "too large";
-                result = ReadResult::Unreadable;
+                result = ReadResult::Unusable;
                 break;
             }
         }
@@ -216,6 +237,13 @@ void Load(Store& store, const fs::path& file) {
     std::string reason;
     ReadResult read = ReadWholeFile(file, bytes, reason);
     if (read == ReadResult::Missing) return;
+    if (read == ReadResult::Failed) {
+        // The file may be whole: saving over it, or moving it aside, could lose it.
+        Log::Error("Prefs: cannot read " + file.string() + " (" + reason +
+                   "); it is left as it is and preferences will not be saved in this run");
+        store.file.reset();
+        return;
+    }
 
     Json root;
     if (read == ReadResult::Read) {
@@ -246,12 +274,13 @@ void Load(Store& store, const fs::path& file) {
         if (auto value = EntryFromJson(entry)) {
             store.entries.emplace(key, std::move(*value));
         } else {
-            if (badCount++ < 10) badKeys += (badKeys.empty() ? "'" : ", '") + key + "'";
+            store.entries.emplace(key, Kept{entry});
+            if (badCount++ < 10) badKeys += (badKeys.empty() ? "'" : ", '") + Log::Escaped(key) + "'";
         }
     }
     if (badCount > 0) {
-        Log::Warning("Prefs: skipped " + std::to_string(badCount) + " bad entries in " + file.string() + ": " +
-                     badKeys + (badCount > 10 ? ", ..." : ""));
+        Log::Warning("Prefs: kept " + std::to_string(badCount) + " entries of an unknown type in " + file.string() +
+                     " as they are: " + badKeys + (badCount > 10 ? ", ..." : ""));
     }
 }
 
@@ -280,7 +309,8 @@ bool SyncFolder(const fs::path& folder) {
 std::string WriteAtomically(const fs::path& file, const std::string& bytes) {
     fs::path temporary = file;
     temporary += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never through a file or link that is already there, planted or not.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return "cannot create " + temporary.string() + ": " + ErrnoText(errno);
     std::string failure;
     if (!WriteAll(fd, bytes)) failure = "cannot write " + temporary.string() + ": " + ErrnoText(errno);
@@ -370,7 +400,8 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 bool Prefs::HasKey(const std::string& key) {
     Store& store = TheStore();
-    return store.entries.count(key) > 0;
+    auto it = store.entries.find(key);
+    return it != store.entries.end() && !std::holds_alternative<Kept>(it->second);
 }
 
 void Prefs::DeleteKey(const std::string& key) {

@@ -12,8 +12,15 @@ namespace engine {
 // Changes stay in memory until Save() or Close(); Save writes only when something changed.
 // The file is replaced atomically (temporary file, fsync, rename, fsync of the folder), so a
 // crash at any moment leaves either the old or the new content. A failed write logs an error
-// and keeps the values in memory for the next Save. A file that cannot be read or parsed is
-// moved aside to "<name>.unreadable" (then ".unreadable.1", ...) and the store starts empty.
+// and keeps the values in memory for the next Save. A file that is no store (not a regular
+// file, too large, not JSON, not our format) is moved aside to "<name>.unreadable" (then
+// ".unreadable.1", ...) and the store starts empty. A file that cannot be read for another
+// reason (permissions, an I/O error, no descriptor left) is left alone: the run keeps its
+// preferences in memory only. Either is logged as an error.
+//
+// An entry of the file that holds none of the three types is kept as read and written back
+// unchanged: it reads as a missing key (HasKey false, the default), and Set, DeleteKey or
+// DeleteAll replace or remove it.
 //
 // The folder of the file must exist (the app creates the data folder before opening).
 // One process owns the store: stale temporary files beside it are removed at Open.

@@ -80,4 +80,9 @@ fs::path DataFolder::Resolve(const std::optional<fs::path>& overrideDir, std::st
     return {};
 }
 
+bool DataFolder::ReadableByOthers(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IRGRP | S_IROTH)) != 0;
+}
+
 } // namespace platform

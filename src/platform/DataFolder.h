@@ -21,6 +21,9 @@ public:
     // (when not null) if HOME is needed but unset, or the folder cannot be made or is not one.
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& overrideDir,
                                          std::string* error);
+
+    // True when users other than the owner (its group or anyone) may read `path`.
+    static bool ReadableByOthers(const std::filesystem::path& path);
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/DocumentDatabase.h"
 
+#include "platform/SqliteFile.h"
+
 #include <iostream>
 #include <utility>
 
@@ -116,29 +118,35 @@ std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::
         sqlite3_close_v2(handle);
         return nullptr;
     };
+    auto failure = [&] { return fail(SqliteFile::Describe(handle, file)); };
 
-    int rc = sqlite3_open_v2(file.string().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+    std::string why;
+    handle = SqliteFile::Open(file, &why);
+    if (!handle) return fail(why);
     sqlite3_busy_timeout(handle, 5000);
     if (sqlite3_db_readonly(handle, "main") == 1) return fail("the file is read-only");
 
     // Look before writing anything: a file that is not a database, or another program's
     // database, must be left exactly as it is.
     auto objectCount = QueryInteger(handle, "SELECT count(*) FROM sqlite_schema");
-    if (!objectCount) return fail(sqlite3_errmsg(handle));
+    if (!objectCount) return failure();
     auto hasTable = QueryInteger(handle, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'documents'");
-    if (!hasTable) return fail(sqlite3_errmsg(handle));
+    if (!hasTable) return failure();
     if (*hasTable == 0 && *objectCount > 0) return fail("the file holds another kind of database");
-    if (*hasTable > 0 && !Prepare(handle, "SELECT collection, id, data FROM documents LIMIT 0"))
-        return fail("the documents table has an unexpected layout");
+    // Every statement must fit the table as it is: its columns, the key the upsert relies on, a rowid.
+    if (*hasTable > 0) {
+        for (const char* sql : {UpsertSql, DeleteSql, SelectSql, QuerySql}) {
+            if (!Prepare(handle, sql)) return fail("the documents table has an unexpected layout");
+        }
+    }
 
     // A committed write must be on disk when Set returns. WAL may be unavailable (some file
     // systems); the rollback journal with FULL sync is just as durable, only slower.
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return fail(sqlite3_errmsg(handle));
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return fail(sqlite3_errmsg(handle));
-    if (!Execute(handle, SchemaSql)) return fail(sqlite3_errmsg(handle));
+    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
+    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    if (!Execute(handle, SchemaSql)) return failure();
 
-    return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle));
+    return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle, file));
 }
 
 DocumentDatabase* DocumentDatabase::Default() {
@@ -166,7 +174,7 @@ bool DocumentDatabase::Set(const std::string& path, const nlohmann::ordered_json
     Statement statement = Prepare(db, UpsertSql);
     if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id) ||
         !BindText(statement.get(), 3, text) || sqlite3_step(statement.get()) != SQLITE_DONE) {
-        Report("document database: cannot write '" + path + "': " + sqlite3_errmsg(db));
+        Report("document database: cannot write '" + path + "': " + SqliteFile::Describe(db, file));
         return false;
     }
     QueueDeliveries(path);
@@ -179,7 +187,7 @@ bool DocumentDatabase::Delete(const std::string& path) {
     Statement statement = Prepare(db, DeleteSql);
     if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id) ||
         sqlite3_step(statement.get()) != SQLITE_DONE) {
-        Report("document database: cannot delete '" + path + "': " + sqlite3_errmsg(db));
+        Report("document database: cannot delete '" + path + "': " + SqliteFile::Describe(db, file));
         return false;
     }
     QueueDeliveries(path);
@@ -270,13 +278,13 @@ bool DocumentDatabase::Read(const std::string& path, std::optional<nlohmann::ord
     auto [collection, id] = SplitPath(path);
     Statement statement = Prepare(db, SelectSql);
     if (!statement || !BindText(statement.get(), 1, collection) || !BindText(statement.get(), 2, id)) {
-        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        Report("document database: cannot read '" + path + "': " + SqliteFile::Describe(db, file));
         return false;
     }
     int rc = sqlite3_step(statement.get());
     if (rc == SQLITE_DONE) return true;
     if (rc != SQLITE_ROW) {
-        Report("document database: cannot read '" + path + "': " + sqlite3_errmsg(db));
+        Report("document database: cannot read '" + path + "': " + SqliteFile::Describe(db, file));
         return false;
     }
     document = ParseObject(ColumnText(statement.get(), 0));
@@ -313,7 +321,7 @@ std::optional<std::vector<DocumentSnapshot>> DocumentDatabase::RunQuery(const Pe
     if (!statement || !BindText(statement.get(), 1, work.collection) ||
         !BindText(statement.get(), 2, "$." + work.field) ||
         sqlite3_bind_int(statement.get(), 3, work.limit) != SQLITE_OK) {
-        Report("document database: query on '" + work.collection + "' failed: " + sqlite3_errmsg(db));
+        Report("document database: query on '" + work.collection + "' failed: " + SqliteFile::Describe(db, file));
         return std::nullopt;
     }
     int rc;
@@ -330,7 +338,7 @@ std::optional<std::vector<DocumentSnapshot>> DocumentDatabase::RunQuery(const Pe
         documents.push_back(std::move(snapshot));
     }
     if (rc != SQLITE_DONE) {
-        Report("document database: query on '" + work.collection + "' failed: " + sqlite3_errmsg(db));
+        Report("document database: query on '" + work.collection + "' failed: " + SqliteFile::Describe(db, file));
         return std::nullopt;
     }
     return documents;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,13 +49,15 @@ private:
     };
 
     sqlite3* db = nullptr;
+    std::filesystem::path file;
     std::uint64_t nextListenerId = 1;
     std::map<std::uint64_t, ListenerEntry> listeners; // ordered by id, so by registration
     std::deque<PendingWork> pending;
 
 public:
-    // Opens (creating when missing) the database file; on failure returns nullptr and sets *error.
-    // A file that is not one of our databases is refused and left untouched.
+    // Opens (creating when missing, mode 0600) the database file; on failure returns nullptr and
+    // sets *error. A file that is not one of our databases, or whose documents table does not
+    // fit every statement (columns, key), is refused and left untouched.
     static std::unique_ptr<DocumentDatabase> Open(const std::filesystem::path& file, std::string* error);
     // The process-wide database the game talks to (the app opens "documents.sqlite" in the data
     // folder); nullptr until set. Setting another one closes the previous one with its listeners.
@@ -91,7 +94,7 @@ public:
     static void WriteToStderr(const std::string& message);
 
 private:
-    explicit DocumentDatabase(sqlite3* handle) : db(handle) {}
+    DocumentDatabase(sqlite3* handle, std::filesystem::path path) : db(handle), file(std::move(path)) {}
 
     void QueueDeliveries(const std::string& path);
     bool Deliver(const ListenerEntry& entry); // false when the read failed and nothing was delivered

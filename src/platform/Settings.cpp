@@ -1,10 +1,14 @@
 #include "platform/Settings.h"
 
+#include "platform/DataFolder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -75,6 +79,55 @@ bool ReadFile(const fs::path& file, std::string& bytes, bool& missing, std::stri
     return true;
 }
 
+// Reads the top level of the file without building it and without exceptions (an out-of-range
+// number is a parse error like any other). Each top-level key keeps its last value, or nullopt
+// when that value is not a string; nested values are skipped.
+class TopLevelReader : public nlohmann::json_sax<Json> {
+public:
+    bool topIsObject = false;
+    std::optional<std::size_t> errorByte;
+    std::map<std::string, std::optional<std::string>> values;
+
+    bool null() override { return Scalar(std::nullopt); }
+    bool boolean(bool) override { return Scalar(std::nullopt); }
+    bool number_integer(number_integer_t) override { return Scalar(std::nullopt); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar(std::nullopt); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(std::nullopt); }
+    bool string(string_t& value) override { return Scalar(std::move(value)); }
+    bool binary(binary_t&) override { return Scalar(std::nullopt); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (depth == 1) currentKey = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        errorByte = position;
+        return false;
+    }
+
+private:
+    int depth = 0;
+    std::string currentKey;
+
+    bool Scalar(std::optional<std::string> value) {
+        if (depth == 1 && topIsObject) values[currentKey] = std::move(value);
+        return true;
+    }
+    bool Open(bool object) {
+        if (depth == 0) topIsObject = object;
+        else if (depth == 1 && topIsObject) values[currentKey] = std::nullopt;
+        ++depth;
+        return true;
+    }
+    bool Close() {
+        --depth;
+        return true;
+    }
+};
+
 } // namespace
 
 Settings Settings::Load(const fs::path& file, std::vector<std::string>* problems) {
@@ -90,28 +143,29 @@ Settings Settings::Load(const fs::path& file, std::vector<std::string>* problems
         return settings;
     }
     if (missing) return settings;
+    if (DataFolder::ReadableByOthers(file)) {
+        report("settings file " + file.string() + " can be read by other users, though it holds keys (chmod 600 it)");
+    }
 
-    Json root;
-    try {
-        root = Json::parse(bytes);
-    } catch (const Json::parse_error& e) {
-        // The parser's own message quotes the text it read, which may be a secret: give the place only.
-        report("settings file " + file.string() + " is not valid JSON (near byte " + std::to_string(e.byte) +
-               "); using defaults");
+    TopLevelReader reader;
+    if (!Json::sax_parse(bytes, &reader) || reader.errorByte) {
+        // Only the place: the text read may be a secret.
+        report("settings file " + file.string() + " is not valid JSON (near byte " +
+               std::to_string(reader.errorByte.value_or(0)) + "); using defaults");
         return settings;
     }
-    if (!root.is_object()) {
+    if (!reader.topIsObject) {
         report("settings file " + file.string() + " does not hold an object; using defaults");
         return settings;
     }
-    for (const auto& [key, value] : root.items()) {
+    for (auto& [key, value] : reader.values) {
         const Field* field = FindField(key);
         if (!field) {
             report("unknown setting '" + key + "'");
-        } else if (!value.is_string()) {
+        } else if (!value) {
             report("setting '" + key + "' is not a string; keeping its default");
         } else {
-            settings.*(field->member) = value.get<std::string>();
+            settings.*(field->member) = std::move(*value);
         }
     }
     return settings;

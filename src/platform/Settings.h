@@ -25,8 +25,9 @@ struct Settings {
 
     // Missing file: the defaults, no problem. A file that cannot be read or parsed, or whose
     // top level is not an object: the defaults and one problem (the file is left as it is).
-    // A known key with a non-string value keeps its default; unknown keys are ignored.
-    // Each of those adds a text to `*problems` (when not null).
+    // A known key with a non-string value keeps its default; unknown keys are ignored; a file
+    // that users other than its owner can read is used, with a warning.
+    // Each of those adds a text to `*problems` (when not null); key names in them are as read.
     static Settings Load(const std::filesystem::path& file, std::vector<std::string>* problems);
 
     static const Settings& Current();

@@ -21,8 +21,11 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/FileAccess.h"
 
 namespace {
 
@@ -372,12 +375,8 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndNeverOverwritten) {
     }
 }
 
-TEST_F(PrefsTest, BadEntriesAreSkippedAndGoodOnesKept) {
-    WriteBytes(file, R"({"format": 1, "entries": {
-        "goodInt": {"int": -3},
-        "goodFloat": {"float": 2},
-        "goodString": {"string": ""},
-        "textInt": {"int": "5"},
+TEST_F(PrefsTest, BadEntriesAreKeptAsReadAndGoodOnesRead) {
+    const std::string bad = R"("textInt": {"int": "5"},
         "fractionInt": {"int": 5.5},
         "hugeInt": {"int": 5000000000},
         "hugeFloat": {"float": 1e300},
@@ -386,21 +385,156 @@ TEST_F(PrefsTest, BadEntriesAreSkippedAndGoodOnesKept) {
         "bare": 7,
         "emptyEntry": {},
         "twoTypes": {"int": 1, "float": 2},
-        "otherType": {"bool": true}
-    }})");
+        "otherType": {"bool": true},
+        "\u001b[2Jwiped": {"int": "x"})";
+    const std::vector<std::string> badKeys = {"textInt", "fractionInt", "hugeInt", "hugeFloat", "textFloat",
+                                              "numberString", "bare", "emptyEntry", "twoTypes", "otherType",
+                                              "\x1b[2Jwiped"};
+    WriteBytes(file, R"({"format": 1, "entries": {
+        "goodInt": {"int": -3},
+        "goodFloat": {"float": 2},
+        "goodString": {"string": ""},
+        )" + bad + "}}");
+    const Json badEntries = Json::parse("{" + bad + "}");
     LogCapture capture;
     Prefs::Open(file);
     EXPECT_EQ(Prefs::GetInt("goodInt"), -3);
     EXPECT_EQ(Prefs::GetFloat("goodFloat"), 2.0f);
     EXPECT_TRUE(Prefs::HasKey("goodString"));
-    for (const char* bad : {"textInt", "fractionInt", "hugeInt", "hugeFloat", "textFloat", "numberString", "bare",
-                            "emptyEntry", "twoTypes", "otherType"}) {
-        EXPECT_FALSE(Prefs::HasKey(bad)) << bad;
+    for (const std::string& key : badKeys) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::GetInt(key, 41), 41);
+        EXPECT_EQ(Prefs::GetFloat(key, 4.5f), 4.5f);
+        EXPECT_EQ(Prefs::GetString(key, "none"), "none");
     }
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "hugeInt"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, file.string()));
+    // A name read from the file never carries its control bytes into the log.
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'\\x1b[2Jwiped'"));
+    EXPECT_FALSE(capture.Contains("\x1b"));
     EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
     EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+
+    // A save writes them back as they were read.
+    Prefs::SetInt("goodInt", 4);
+    ASSERT_TRUE(Prefs::Save());
+    Json entries = ReadEntries(file);
+    for (const auto& [key, entry] : badEntries.items()) EXPECT_EQ(entries[key], entry) << key;
+    EXPECT_EQ(entries["goodInt"], Json({{"int", 4}}));
+    EXPECT_EQ(entries.size(), badKeys.size() + 3);
+
+    // Set replaces one, DeleteKey removes one; the rest stay through a reopen.
+    Prefs::SetInt("textInt", 5);
+    Prefs::DeleteKey("bare");
+    EXPECT_TRUE(Prefs::HasKey("textInt"));
+    Prefs::Close();
+    capture.Clear();
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("textInt"), 5);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "kept 9 entries"));
+    entries = ReadEntries(file);
+    EXPECT_FALSE(entries.contains("bare"));
+    EXPECT_EQ(entries["hugeInt"], badEntries["hugeInt"]);
+
+    Prefs::DeleteAll();
+    Prefs::Close();
+    EXPECT_EQ(ReadEntries(file), Json::object());
+}
+
+TEST_F(PrefsTest, AFileOfAnotherKindIsMovedAsideWithoutWaitingOnIt) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.make(file);
+        LogCapture capture;
+        Prefs::Open(file); // a FIFO without a writer would block a plain open for good
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string() + " (not a regular file); moved it to " +
+                                                          file.string() + ".unreadable"));
+        EXPECT_EQ(fs::symlink_status(file.string() + ".unreadable").type(), c.type);
+        Prefs::SetInt("a", 1);
+        EXPECT_TRUE(Prefs::Close());
+        EXPECT_EQ(ReadEntries(file)["a"], Json({{"int", 1}}));
+    }
+}
+
+// Permissions, I/O errors and a full descriptor table say nothing about the file: it stays as it
+// is, and the run keeps its preferences in memory, so that no save replaces the store.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+    const std::string stored = R"({"format": 1, "entries": {"coins": {"int": 250}}})";
+    struct Case {
+        const char* name;
+        bool denied;          // no read permission (else no descriptor left)
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"permission denied", true, "Permission denied"},
+        {"no descriptor left", false, "Too many open files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, stored);
+        fs::permissions(file, c.denied ? fs::perms::none : fs::perms::owner_read | fs::perms::owner_write);
+        LogCapture capture;
+        {
+            testing_support::WithoutFileAccessOverride asAnyUser;
+            if (c.denied) {
+                int probe = ::open(file.c_str(), O_RDONLY);
+                ASSERT_LT(probe, 0) << "the file can still be read";
+            }
+            std::optional<testing_support::NoFreeDescriptors> full;
+            if (!c.denied) full.emplace();
+            Prefs::Open(file);
+        }
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "Prefs: cannot read " + file.string() + " (" + c.reason +
+                                                          "); it is left as it is and preferences will not be "
+                                                          "saved in this run"));
+        EXPECT_EQ(capture.Lines().size(), 1u);
+        Prefs::SetInt("coins", 0);
+        EXPECT_EQ(Prefs::GetInt("coins"), 0);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(Prefs::Close());
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadBytes(file), stored);
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"prefs.json"});
+
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("coins"), 250);
+        Prefs::Close();
+    }
+}
+
+// In a folder that others may write (--data-dir), a link or file planted at the temporary name
+// is never written through: the save fails and whatever it points to stays as it is.
+TEST_F(PrefsTest, ASaveNeverWritesThroughWhatIsPlantedAtItsTemporaryName) {
+    const fs::path victim = folder / "victim";
+    const fs::path temporary = folder / ("prefs.json.tmp-" + std::to_string(::getpid()));
+    Prefs::Open(file);
+    for (bool link : {true, false}) {
+        SCOPED_TRACE(link ? "link" : "file");
+        WriteBytes(victim, "precious");
+        if (link) fs::create_symlink(victim, temporary);
+        else WriteBytes(temporary, "precious");
+        Prefs::SetInt("n", link ? 1 : 2);
+        LogCapture capture;
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "cannot create " + temporary.string()));
+        EXPECT_EQ(ReadBytes(victim), "precious");
+        EXPECT_EQ(ReadBytes(temporary), "precious");
+        fs::remove(temporary);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(ReadEntries(file)["n"], Json({{"int", link ? 1 : 2}}));
+    }
 }
 
 } // namespace

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <stb/stb_image_write.h>
-
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "support/TempAssets.h"
 
 using engine::Resources;
@@ -20,11 +19,6 @@ protected:
     const std::filesystem::path& root = assets.Root();
     void Write(const std::string& name, const std::string& bytes) { assets.Write(name, bytes); }
 };
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::string*>(context);
-    out->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-}
 
 } // namespace
 
@@ -41,10 +35,10 @@ TEST_F(ResourcesTest, TextAndJsonLoadByPathWithoutExtension) {
 }
 
 TEST_F(ResourcesTest, SpritesDecodeFromPngAndBadPicturesAnswerNone) {
-    const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
-    std::string png;
-    ASSERT_NE(stbi_write_png_to_func(AppendBytes, &png, 2, 2, 4, pixels, 8), 0);
-    Write("Sprites/Flag.png", png);
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const std::vector<std::uint8_t> png = engine::Texture::EncodePng(2, 2, pixels);
+    ASSERT_FALSE(png.empty());
+    Write("Sprites/Flag.png", std::string(png.begin(), png.end()));
     Write("Sprites/Fake.png", "not a picture");
 
     auto sprite = Resources::LoadSprite("Sprites/Flag");

@@ -5,11 +5,13 @@
 #include <random>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
 
 #include "platform/DocumentDatabase.h"
+#include "support/FileAccess.h"
 
 namespace {
 
@@ -18,6 +20,82 @@ using platform::DocumentDatabase;
 using platform::DocumentSnapshot;
 using Snapshots = std::vector<DocumentSnapshot>;
 using QueryResult = std::optional<Snapshots>;
+
+// SQLite's own file system, whose writes fail with a given code (SQLITE_FULL, as the system's
+// file system gives on a full disk) while it is failing: the errors come up through SQLite as a
+// real disk's would.
+class FailingDisk {
+public:
+    FailingDisk() {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "gorvo-failing-disk";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.pAppData = this;
+        vfs.xOpen = OpenFile;
+        methods = {3,         Close,         Read,         Write,           Truncate,   Sync,
+                   FileSize,  Lock,          Unlock,       CheckReserved,   Control,    SectorSize,
+                   Device,    ShmMap,        ShmLock,      ShmBarrier,      ShmUnmap,   Fetch,
+                   Unfetch};
+        sqlite3_vfs_register(&vfs, 1);
+        current = this;
+    }
+    ~FailingDisk() {
+        sqlite3_vfs_unregister(&vfs);
+        current = nullptr;
+    }
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    void Fail(int code) { failCode = code; }
+    void Heal() { failCode = SQLITE_OK; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static inline FailingDisk* current = nullptr;
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs vfs{};
+    sqlite3_io_methods methods{};
+    int failCode = SQLITE_OK;
+
+    static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+    static int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* file = reinterpret_cast<File*>(f);
+        file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        int rc = current->real->xOpen(current->real, name, file->real, flags, outFlags);
+        file->base.pMethods = file->real->pMethods ? &current->methods : nullptr;
+        return rc;
+    }
+    static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
+    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); }
+    static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+        if (current->failCode != SQLITE_OK) return current->failCode;
+        return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+    }
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+        if (current->failCode != SQLITE_OK) return current->failCode;
+        return Real(f)->pMethods->xTruncate(Real(f), size);
+    }
+    static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+    static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+    static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+    static int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
+    static int CheckReserved(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
+    static int Control(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
+    static int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
+    static int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+    static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
+        return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, p);
+    }
+    static int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+    static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
+    static int ShmUnmap(sqlite3_file* f, int drop) { return Real(f)->pMethods->xShmUnmap(Real(f), drop); }
+    static int Fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** p) { return Real(f)->pMethods->xFetch(Real(f), at, n, p); }
+    static int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); }
+};
 
 class DocumentDatabaseTest : public ::testing::Test {
 protected:
@@ -60,6 +138,11 @@ protected:
         EXPECT_EQ(database.DeliverPending(), 1u);
         EXPECT_TRUE(called);
         return result;
+    }
+
+    std::string FileBytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     static std::vector<std::string> Paths(const Snapshots& snapshots) {
@@ -505,6 +588,131 @@ TEST_F(DocumentDatabaseTest, OpenFailsWithAnErrorWhenTheFolderIsMissing) {
     EXPECT_EQ(DocumentDatabase::Open(folder / "missing" / "documents.db", &error), nullptr);
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST_F(DocumentDatabaseTest, OpenRefusesATableThatDoesNotFitAndLeavesItAlone) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"no key", "CREATE TABLE documents (collection TEXT, id TEXT, data TEXT)", false},
+        {"key on the id alone", "CREATE TABLE documents (collection TEXT, id TEXT PRIMARY KEY, data TEXT)", false},
+        {"no data column", "CREATE TABLE documents (collection TEXT, id TEXT, PRIMARY KEY (collection, id))", false},
+        {"no rowid",
+         "CREATE TABLE documents (collection TEXT, id TEXT, data TEXT, PRIMARY KEY (collection, id)) WITHOUT ROWID",
+         false},
+        {"unique pair instead of a key",
+         "CREATE TABLE documents (collection TEXT, id TEXT, data TEXT, UNIQUE (collection, id))", true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = folder / ("layout" + std::to_string(index++) + ".db");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+        const std::string before = FileBytes(file);
+
+        std::string error;
+        auto database = DocumentDatabase::Open(file, &error);
+        if (c.fits) {
+            ASSERT_TRUE(database) << error;
+            EXPECT_TRUE(database->Set("users/u", {{"n", 1}}));
+            EXPECT_TRUE(database->Set("users/u", {{"n", 2}}));
+            EXPECT_EQ(database->Get("users/u"), ordered_json({{"n", 2}}));
+            continue;
+        }
+        EXPECT_EQ(database, nullptr);
+        EXPECT_EQ(error, "cannot open document database '" + file.string() +
+                             "': the documents table has an unexpected layout");
+        EXPECT_TRUE(FileBytes(file) == before) << "the file was changed";
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    }
+}
+
+TEST_F(DocumentDatabaseTest, TheFileAndItsCompanionsAreTheOwnersAlone) {
+    const mode_t previous = ::umask(022);
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->Set("users/u", {{"n", 1}}));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((file.string() + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << suffix;
+    }
+    database.reset();
+    ::umask(previous);
+
+    // A file that is there already keeps its mode.
+    file = folder / "shared.db";
+    { std::ofstream(file).flush(); }
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_TRUE(OpenDatabase());
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+}
+
+// A player who cannot write the data folder is told so, not only in SQLite's words.
+TEST_F(DocumentDatabaseTest, AReadOnlyDataFolderIsNamedWithTheCause) {
+    struct Case {
+        const char* name;
+        bool existing;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"new file", false, " cannot be written (Permission denied)"},
+        {"existing file", true, " is read-only (attempt to write a readonly database)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = folder / (std::string(c.existing ? "old" : "new") + ".db");
+        if (c.existing) {
+            auto database = OpenDatabase();
+            ASSERT_TRUE(database && database->Set("users/u", {{"n", 1}}));
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms(0500));
+        std::string error;
+        {
+            testing_support::WithoutFileAccessOverride asAnyUser;
+            ASSERT_NE(::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS), 0) << "the folder can still be written";
+            EXPECT_EQ(DocumentDatabase::Open(file, &error), nullptr);
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms(0700));
+        EXPECT_EQ(error, "cannot open document database '" + file.string() + "': the data folder " + folder.string() +
+                             c.cause);
+        EXPECT_EQ(std::filesystem::exists(file), c.existing);
+    }
+}
+
+TEST_F(DocumentDatabaseTest, AFullOrFailingDataFolderIsNamedWithTheCause) {
+    struct Case {
+        const char* name;
+        int code;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"full disk", SQLITE_FULL, " is full (database or disk is full)"},
+        {"failing disk", SQLITE_IOERR_WRITE, " gave an I/O error (disk I/O error)"},
+    };
+    FailingDisk disk;
+    auto database = OpenDatabase();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(database->Set("users/u", {{"Money", 900}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        disk.Fail(c.code);
+        EXPECT_FALSE(database->Set("users/u", {{"Money", 0}, {"filler", std::string(100000, 'x')}}));
+        disk.Heal();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("document database: cannot write 'users/u': "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("the data folder " + folder.string() + c.cause), std::string::npos) << errors[0];
+        EXPECT_EQ(database->Get("users/u"), ordered_json({{"Money", 900}}));
+    }
+    EXPECT_TRUE(database->Set("users/u", {{"Money", 901}}));
+    EXPECT_EQ(database->Get("users/u"), ordered_json({{"Money", 901}}));
 }
 
 } // namespace

@@ -41,9 +41,13 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Private to its owner, as a settings file should be.
 void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 void ExpectDefaults(const Settings& settings, const std::vector<std::string>& keep = {}) {
@@ -108,14 +112,21 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndOneProblem) {
     struct Case {
         const char* name;
         std::string bytes;
+        const char* says; // what the problem tells, "" for no check
     };
     const std::vector<Case> cases = {
-        {"broken JSON", R"({"scoreBackendAppKey": "sekret-app-key", "twinBackendToken": )"},
-        {"trailing garbage", R"({"twinBackendToken": "sekret-app-key"} sekret-app-key)"},
-        {"array", R"(["sekret-app-key"])"},
-        {"string", R"("sekret-app-key")"},
-        {"binary", std::string("\x00\xFFsekret-app-key\x80", 18)},
-        {"empty", ""},
+        {"broken JSON", R"({"scoreBackendAppKey": "sekret-app-key", "twinBackendToken": )", "not valid JSON"},
+        {"trailing garbage", R"({"twinBackendToken": "sekret-app-key"} sekret-app-key)", "not valid JSON"},
+        {"array", R"(["sekret-app-key"])", "does not hold an object"},
+        {"string", R"("sekret-app-key")", "does not hold an object"},
+        {"binary", std::string("\x00\xFFsekret-app-key\x80", 18), "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        // Numbers beyond a double: the parser's own message would quote them.
+        {"huge number", "1e999", "not valid JSON (near byte 5)"},
+        {"huge negative number", "-1e999", "not valid JSON (near byte 6)"},
+        {"huge number in an object", R"({"k":"v","x":1e999})", "not valid JSON (near byte 18)"},
+        {"huge number beside a key", R"({"scoreBackendAppKey": "sekret-app-key", "x": [1, 4e99999]})", "not valid JSON"},
+        {"huge whole number", "{\"x\": 1" + std::string(400, '0') + "}", "not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +136,8 @@ TEST_F(SettingsTest, UnusableFileGivesDefaultsAndOneProblem) {
         ExpectDefaults(settings);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(file.string()), std::string::npos) << problems[0];
-        EXPECT_EQ(problems[0].find("sekret"), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+        for (const char* read : {"sekret", "e999", "00000"}) EXPECT_EQ(problems[0].find(read), std::string::npos) << problems[0];
         EXPECT_EQ(ReadBytes(file), c.bytes);
     }
 }
@@ -156,6 +168,22 @@ TEST_F(SettingsTest, WrongValuesAndUnknownKeysAreNamedButNeverShown) {
             EXPECT_EQ(problem.find(secret), std::string::npos) << problem;
         }
     }
+}
+
+TEST_F(SettingsTest, AFileOthersCanReadIsUsedWithAWarning) {
+    WriteBytes(file, R"({"scoreBackendAppKey": "sekret-app-key"})");
+    for (fs::perms others : {fs::perms::group_read, fs::perms::others_read}) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | others);
+        std::vector<std::string> problems;
+        EXPECT_EQ(Settings::Load(file, &problems).scoreBackendAppKey, "sekret-app-key");
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], "settings file " + file.string() +
+                                   " can be read by other users, though it holds keys (chmod 600 it)");
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+    std::vector<std::string> problems;
+    Settings::Load(file, &problems);
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(SettingsTest, FolderInPlaceOfTheFileIsAProblem) {

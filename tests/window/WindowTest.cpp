@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "content/ContentRegistry.h"
 #include "core/GlobalVariables.h"
 #include "engine/Log.h"
+#include "engine/Texture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -63,23 +65,19 @@ std::string FileBytes(const std::filesystem::path& file) {
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgb;
+    std::vector<std::uint8_t> rgba;
 
     static Picture Load(const std::filesystem::path& file) {
         Picture picture;
-        int channels = 0;
         const std::string bytes = FileBytes(file);
-        unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                    static_cast<int>(bytes.size()), &picture.width, &picture.height, &channels, 3);
-        if (data) {
-            picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
-            stbi_image_free(data);
-        }
+        if (const auto texture = Texture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+            picture = {texture->width(), texture->height(), texture->rgba()};
         return picture;
     }
+    // The colour, without its alpha.
     unsigned Pixel(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+        return rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2];
     }
     // Colours that cover at least `minPixels` pixels (so that edge blending does not count).
     int DistinctColours(int minPixels) const {

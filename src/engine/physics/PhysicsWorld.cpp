@@ -230,7 +230,8 @@ void PhysicsWorld::EnsureSnapshot() {
 }
 
 void PhysicsWorld::Resolve() {
-    for (auto& [order, body] : bodies) {
+    for (auto& entry : bodies) {
+        Rigidbody* const body = entry.second;  // not a structured binding: clang 14 lets no lambda capture one
         if (!body || body->isKinematic || !body->IsActiveAndEnabled() || body->proxies.empty()) continue;
         bool moved = false;
         for (int pass = 0; pass < kResolvePasses; ++pass) {

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "online/FirebaseCloudFirestoreManager.h"
+#include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
 #include "ui/GameUIManager.h"
 
 namespace {
@@ -78,6 +80,21 @@ void GameController::TestGameOver() {
     SetGameOver();
 }
 
+void GameController::IncreaseEvolutionPoints() {
+    // The threshold is the player's current form's; without a ladder there is none to stay below.
+    PlayerBehaviour* hub = PlayerBehaviour::Instance();
+    const PlayerEvolutions* ladder = hub ? hub->PlayerEvolutions() : nullptr;
+    if (!ladder || GlobalVariables::EvolutionPointsCounter >= ladder->CurrentEvolution().ValueToIncreaseEvolution) return;
+    ManageEvolutionBar(1);
+}
+
+void GameController::DecreaseEvolutionPoints() {
+    if (GlobalVariables::EvolutionPointsCounter <= 0) return;
+    ManageEvolutionBar(-1);
+}
+
 void GameController::WireOperations(engine::Wiring& wiring) {
     wiring.Add("TestGameOver", this, &GameController::TestGameOver);
+    wiring.Add("IncreaseEvolutionPoints", this, &GameController::IncreaseEvolutionPoints);
+    wiring.Add("DecreaseEvolutionPoints", this, &GameController::DecreaseEvolutionPoints);
 }

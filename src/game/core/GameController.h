@@ -22,6 +22,10 @@ public:
 
     // Developer action: a test game over with 1000 points.
     void TestGameOver();
+    // Developer actions: one evolution point more, while below the current form's upper
+    // threshold; one less, while above 0. Both re-aim the bar.
+    void IncreaseEvolutionPoints();
+    void DecreaseEvolutionPoints();
 
 protected:
     void WireOperations(engine::Wiring& wiring) override;

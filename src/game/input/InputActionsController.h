@@ -24,7 +24,7 @@ private:
     engine::Vector2 stickRotateVector;
     engine::Vector2 keyboardMoveVector;
     engine::Vector2 mouseRotateVector;
-    bool sprintStatus = false;
+    [[maybe_unused]] bool sprintStatus = false;
     bool rumbleStatus = false;  // a rumble started here runs
 
 public:

@@ -1,11 +1,16 @@
 #include "player/DanceAnimatorBehaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
 
 namespace {
-// The weapon of the form current at this moment, which the evolution ladder names
-// (PlayerEvolutions::CurrentEvolution().Weapon). Until the ladder is in the build there is none.
-engine::GameObject* CurrentWeapon() { return nullptr; }
+// The weapon of the form current at this moment.
+engine::GameObject* CurrentWeapon() {
+    PlayerBehaviour* hub = PlayerBehaviour::Instance();
+    PlayerEvolutions* ladder = hub ? hub->PlayerEvolutions() : nullptr;
+    return ladder ? ladder->CurrentEvolution().Weapon.Get() : nullptr;
+}
 } // namespace
 
 void DanceAnimatorBehaviour::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&) {

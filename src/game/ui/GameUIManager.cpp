@@ -15,6 +15,7 @@
 #include "engine/ui/SelectionService.h"
 #include "player/PlayerActions.h"
 #include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
 
 namespace {
 
@@ -176,7 +177,8 @@ void GameUIManager::Dance() {
 
 void GameUIManager::Evolution() {
     if (GlobalVariables::IsEvolving) return;
-    // Hands over to the player's evolution component once the evolution ladder is in place.
+    PlayerBehaviour* hub = PlayerBehaviour::Instance();
+    if (PlayerEvolutions* ladder = hub ? hub->PlayerEvolutions() : nullptr) ladder->Evolution();
 }
 
 void GameUIManager::Sprint(bool status) {

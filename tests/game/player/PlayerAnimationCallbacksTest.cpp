@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerYard.h"
+#include "player/PlayerEvolutions.h"
+#include "presentation/CameraRumble.h"
 
 using player_yard::PlayerYard;
 
@@ -133,4 +135,46 @@ TEST(PlayerAnimationCallbacks, TheEvolutionAnimationFreezesTheWorldFromBattleCry
     EXPECT_FALSE(GlobalVariables::IsEvolving);
     EXPECT_TRUE(yard.Pending("MoveTrigger")) << "the scream's exit sends the machine back to movement";
     EXPECT_NEAR(yard.player->transform().position().z, 0.0f, 1e-6f) << "no walking while frozen";
+}
+
+TEST(PlayerAnimationCallbacks, TheScreamsExitBringsTheLaddersCameraShakeToRest) {
+    PlayerYard yard;
+    auto& ladder = yard.player->AddComponent<PlayerEvolutions>();
+    yard.hub->SetPlayerEvolutions(engine::Ref<PlayerEvolutions>(ladder));
+    engine::GameObject& camera = engine::GameObject::Create("Camera");
+    auto& shake = camera.AddComponent<CameraRumble>();
+    ladder.SetCameraRumble(engine::Ref<CameraRumble>(shake));
+    yard.engine.Frame();
+    shake.SetRumble(true);
+    yard.animator->SetTrigger("EvolutionTrigger");
+    ASSERT_TRUE(yard.FramesUntilState("ZombieScream"));
+    EXPECT_TRUE(shake.Rumble());
+    EXPECT_NE(camera.transform().localPosition(), shake.originalPosition);
+    ASSERT_TRUE(yard.FramesUntilState("MovementBlendTree"));
+    EXPECT_FALSE(shake.Rumble());
+    EXPECT_EQ(camera.transform().localPosition(), shake.originalPosition);
+}
+
+TEST(PlayerAnimationCallbacks, TheDanceActsOnTheWeaponOfTheFormCurrentAtEachEnd) {
+    PlayerYard yard;
+    auto& ladder = yard.player->AddComponent<PlayerEvolutions>();  // no stages: it only names the form
+    yard.hub->SetPlayerEvolutions(engine::Ref<PlayerEvolutions>(ladder));
+    engine::GameObject& before = engine::GameObject::Create("WeaponBefore");
+    engine::GameObject& after = engine::GameObject::Create("WeaponAfter");
+    after.SetActive(false);
+    EvolutionParameters form;
+    form.Weapon = engine::Ref<engine::GameObject>(before);
+    ladder.SetCurrentEvolution(form);
+    yard.engine.Frame();
+
+    yard.actions->Dance();
+    ASSERT_TRUE(yard.FramesUntilState("DanceBlendTree"));
+    EXPECT_FALSE(before.activeSelf());
+    form.Weapon = engine::Ref<engine::GameObject>(after);
+    ladder.SetCurrentEvolution(form);
+    yard.Push({0.0f, 1.0f});
+    ASSERT_TRUE(yard.FramesUntilState("MovementBlendTree"));
+    EXPECT_TRUE(after.activeSelf());
+    EXPECT_FALSE(before.activeSelf());
+    EXPECT_FALSE(GlobalVariables::IsEvolving) << "a ladder without stages never freezes the world";
 }

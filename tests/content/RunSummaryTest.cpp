@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/RunSummary.h"
+#include "content/ContentRegistry.h"
+#include "core/GlobalVariables.h"
+#include "enemies/EnemiesSpawn.h"
+#include "engine/core/Engine.h"
+#include "player/PlayerActions.h"
+#include "player/PlayerBehaviour.h"
+#include "player/PlayerEvolutions.h"
+#include "support/CityVisit.h"
+
+using namespace engine;
+
+namespace {
+
+class Summary : public ::testing::Test {
+protected:
+    Engine engine;
+    app::RunSummary summary;
+
+    // Frames as the app runs them, the summary watching after each, until `done` holds.
+    bool Until(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine.Frame();
+            summary.Observe(engine);
+        }
+        return done();
+    }
+    PlayerEvolutions& Ladder() { return *PlayerBehaviour::Instance()->PlayerEvolutions(); }
+    // One developer step of the ladder, watched to its end.
+    void Evolve(bool upward) {
+        if (upward) Ladder().IncreaseEvolution();
+        else Ladder().DecreaseEvolution();
+        ASSERT_TRUE(Until([&] { return Ladder().evolutionDoOnce && !GlobalVariables::IsEvolving; }));
+    }
+    void Settle() { Until([] { return false; }, 30); }
+};
+
+} // namespace
+
+TEST_F(Summary, CountsTheEvolutionsUpAndDownAndNamesTheHighestFormButNotRestoresOrResets) {
+    ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
+    EnemiesSpawn::Instance()->SetAllowSpawn(false);
+    Settle();
+    GlobalVariables::EvolutionPointsCounter = 3;  // above InvertedJacket's lower threshold
+    ASSERT_NO_FATAL_FAILURE(Evolve(true));
+    ASSERT_NO_FATAL_FAILURE(Evolve(true));
+    ASSERT_NO_FATAL_FAILURE(Evolve(false));
+    Settle();
+    EXPECT_EQ(summary.EvolutionsUp(), 2);
+    EXPECT_EQ(summary.EvolutionsDown(), 1);
+    EXPECT_EQ(summary.HighestForm(), GorvoEvolutions::Pig);
+
+    // A game over resets the stage under the shown form, and the restart shows Normal again.
+    GlobalVariables::Life = 1;
+    PlayerBehaviour::Instance()->PlayerActions()->Hit();
+    Settle();
+    ASSERT_TRUE(testing_support::Tap("RestartButton"));
+    ASSERT_TRUE(Until([&] { return PlayerBehaviour::Instance() && GlobalVariables::CurrentEvolutionIndex == 0; }));
+    Settle();
+    EXPECT_EQ(summary.EvolutionsUp(), 2);
+    EXPECT_EQ(summary.EvolutionsDown(), 1);
+
+    // A scene entered at Pig restores it: no evolution, then one more up.
+    engine.LoadScene(content::MainMenuScene);
+    Settle();
+    GlobalVariables::CurrentEvolutionIndex = 2;
+    GlobalVariables::EvolutionPointsCounter = 13;
+    engine.LoadScene(content::CityScene);
+    Settle();
+    ASSERT_EQ(Ladder().CurrentEvolution().EvolutionName, GorvoEvolutions::Pig);
+    EnemiesSpawn::Instance()->SetAllowSpawn(false);
+    EXPECT_EQ(summary.EvolutionsUp(), 2);
+    ASSERT_NO_FATAL_FAILURE(Evolve(true));
+    Settle();
+    EXPECT_EQ(summary.EvolutionsUp(), 3);
+    EXPECT_EQ(summary.EvolutionsDown(), 1);
+    EXPECT_EQ(summary.HighestForm(), GorvoEvolutions::ArmorPig);
+    EXPECT_NE(summary.Text(engine).find("evolution:    stage 3, highest form ArmorPig, 3 up, 1 down\n"), std::string::npos)
+        << summary.Text(engine);
+}
