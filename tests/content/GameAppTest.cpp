@@ -37,7 +37,7 @@ TEST(GameApp, AFailedFinalSaveIsCountedInTheSummaryAndFailsTheRun) {
     options.view = app::AppOptions::View::Headless;
     options.dataDir = data;
     options.autoplay = true;
-    options.seed = 8;
+    options.seed = 2;
     options.seconds = 60.0;  // this seed's player beats the device best once in that time
     ::testing::internal::CaptureStdout();
     const int exitCode = app::RunGame(options);
