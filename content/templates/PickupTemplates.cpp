@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/Layers.h"
+#include "content/templates/QuestMarker.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -47,7 +48,6 @@ const std::array<Kind, 12> Kinds = {{
 
 constexpr float FloatHeight = 0.8f;  // of the body above the place
 constexpr float TakeRadius = 0.7f;
-constexpr Color QuestMarkerColor = {1.00f, 0.85f, 0.10f};
 
 GameObject& BuildPickup(std::size_t index) {
     const Kind& kind = Kinds[index];
@@ -71,12 +71,7 @@ GameObject& BuildPickup(std::size_t index) {
     look.size = kind.size;
     look.color = kind.color;
 
-    GameObject& marker = GameObject::Create("QuestIndicator", &root.transform());
-    marker.transform().SetLocalPosition({0.0f, FloatHeight + 0.8f, 0.0f});
-    MeshRenderer& markerLook = marker.AddComponent<MeshRenderer>();
-    markerLook.mesh = MeshRenderer::Mesh::Sphere;
-    markerLook.size = {0.25f, 0.25f, 0.25f};
-    markerLook.color = QuestMarkerColor;
+    GameObject& marker = BuildQuestMarker(root, FloatHeight + 0.8f);
 
     MoneyController& pickup = root.AddComponent<MoneyController>();
     pickup.objectType = static_cast<::ObjectType>(FirstPickupKind + static_cast<int>(index));
