@@ -6,6 +6,7 @@
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "content/scenes/CityQuests.h"
+#include "content/scenes/SceneSounds.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
@@ -21,6 +22,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/SelectionService.h"
+#include "presentation/PostProcessingManager.h"
+#include "presentation/QualityAdaption.h"
 #include "ui/GameUIManager.h"
 
 namespace content {
@@ -162,11 +165,24 @@ void BuildCrowd(Transform* reference) {
     spawner.spawnPoints.emplace_back(toDestination);
 }
 
+// The normal and the high look, the normal one shown; and the quality level's adaptation.
+void BuildImageQuality() {
+    GameObject& switcher = GameObject::Create("PostProcessing");
+    PostProcessingManager& looks = switcher.AddComponent<PostProcessingManager>();
+    looks.normalPP = Ref<GameObject>(GameObject::Create("NormalPP", &switcher.transform()));
+    GameObject& high = GameObject::Create("HighPP", &switcher.transform());
+    high.SetActive(false);
+    looks.highPP = Ref<GameObject>(high);
+
+    GameObject::Create("QualityAdaption").AddComponent<QualityAdaption>();
+}
+
 } // namespace
 
 void BuildCityScene() {
     GameObject::Create("EventSystem").AddComponent<SelectionService>();
-    GameObject::Create("MultiLanguageController").AddComponent<MultiLanguageController>();
+    const MultiLanguageController& localization =
+        GameObject::Create("MultiLanguageController").AddComponent<MultiLanguageController>();
     GameObject::Create("GameController").AddComponent<GameController>();
 
     BuildStreets();
@@ -174,9 +190,14 @@ void BuildCityScene() {
     BuildCrowd(player ? &player->transform() : nullptr);
     if (player) BuildCityQuests(*player);
     BuildCityPickups();
+    BuildImageQuality();
 
     GameUIManager& hud = BuildGameHud();
     BuildMessagePanel(hud.transform());
+
+    BuildClipPlayer();
+    BuildCityMusic();
+    BuildVoicedLines(HudSubtitleText(hud), localization.CurrentLanguage());
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "JsonMultiLanguage/UiTextMultiLanguage.h"
 #include "content/ContentRegistry.h"
+#include "content/scenes/SceneSounds.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/LoadingScreen.h"
 #include "content/ui/MessagePanel.h"
@@ -26,6 +27,7 @@ void BuildMainMenuScene() {
     GameObject::Create("MultiLanguageController").AddComponent<MultiLanguageController>();
     // The cloud manager keeps an object of its own: it outlives this scene.
     GameObject::Create("FirebaseCloudFirestoreManager").AddComponent<FirebaseCloudFirestoreManager>();
+    BuildClipPlayer();
 
     GameObject& canvas = GameObject::Create("Canvas");
 

@@ -32,6 +32,7 @@
 #include "player/PlayerSounds.h"
 #include "player/PlayerStateBehaviours.h"
 #include "presentation/CameraCollisionManager.h"
+#include "presentation/CameraDrunk.h"
 #include "presentation/CameraFollowTarget.h"
 #include "presentation/CameraRumble.h"
 
@@ -216,6 +217,9 @@ GameObject& BuildCameraRig() {
     pullIn.farTransform = Ref<Transform>(far);
     // The shake's rest position is the far pose.
     cameraObject.AddComponent<CameraRumble>().originalPositionMobile = Ref<Transform>(far);
+    CameraDrunk& sway = cameraObject.AddComponent<CameraDrunk>();
+    sway.cameraFarTransformMobile = Ref<Transform>(far);
+    sway.cameraCollisionManager = Ref<CameraCollisionManager>(pullIn);
     return rig;
 }
 

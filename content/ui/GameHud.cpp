@@ -26,6 +26,7 @@ using namespace engine;
 
 constexpr Vector2 SmallButton = {120.0f, 120.0f};
 constexpr Vector2 MenuButtonSize = {380.0f, 90.0f};
+constexpr const char* SubtitleTextName = "SubtitleText";
 
 GameObject& Group(const char* name, Transform& parent) { return GameObject::Create(name, &parent); }
 
@@ -222,10 +223,17 @@ GameUIManager& BuildGameHud() {
 
     BuildRunDisplay(hud, root);
     BuildQuestPanels(hud, root);
+    // The voiced lines' subtitles, low in the middle, under the menus.
+    Label(root, SubtitleTextName, {0.5f, 0.2f}, {1100.0f, 60.0f}, 30);
     BuildPauseMenu(hud, root);
     BuildGameOverPanel(hud, root);
     hud.loadingManager = Ref<LoadingScreenBarSystem>(BuildLoadingScreen(root));  // drawn above the rest
     return hud;
+}
+
+Text* HudSubtitleText(const GameUIManager& hud) {
+    Transform* subtitle = hud.transform().Find(SubtitleTextName);
+    return subtitle ? subtitle->gameObject().GetComponent<Text>() : nullptr;
 }
 
 } // namespace content

@@ -13,7 +13,9 @@
 namespace {
 
 std::filesystem::path WorkFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-app-" + name);
+    // One per process: test runs of several checkouts may share the temporary folder.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("gorvo-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -38,7 +40,7 @@ TEST(GameApp, AFailedFinalSaveIsCountedInTheSummaryAndFailsTheRun) {
     options.dataDir = data;
     options.autoplay = true;
     options.seed = 2;
-    options.seconds = 60.0;  // this seed's player beats the device best once in that time
+    options.seconds = 150.0;  // this seed's player beats the device best once in that time
     ::testing::internal::CaptureStdout();
     const int exitCode = app::RunGame(options);
     const std::string summary = ::testing::internal::GetCapturedStdout();

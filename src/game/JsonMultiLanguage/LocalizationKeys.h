@@ -32,14 +32,18 @@ enum class LocalizationKeys {
     HUD_MINI_GAME = 23,
     HUD_LOADING = 24,
     HUD_PC_HINT = 25,
+    OSTREL_LINE_1 = 26,
+    OSTREL_LINE_2 = 27,
+    OSTREL_LINE_3 = 28,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 26> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 29> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
-    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT"};
+    "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "OSTREL_LINE_1", "OSTREL_LINE_2",
+    "OSTREL_LINE_3"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);
