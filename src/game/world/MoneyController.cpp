@@ -8,6 +8,8 @@
 #include "player/PlayerActions.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerSounds.h"
+#include "presentation/CameraDrunk.h"
+#include "presentation/PostProcessingManager.h"
 #include "world/CoinsSpawn.h"
 
 void MoneyController::OnCreate() { ShowQuestIndicator(false); }
@@ -68,6 +70,13 @@ void MoneyController::OnTriggerEnter(engine::Collider& other) {
     if (QuestManager* quests = QuestManager::Instance()) {
         const Quest* quest = quests->CurrentQuest();
         if (quest && quest->ObjectType == objectType) quests->IncreaseCurrentQuestObjetiveCounter();
+    }
+
+    if (objectType == ::ObjectType::BeerCoin || objectType == ::ObjectType::WeedCoin) {
+        if (CameraDrunk* sway = CameraDrunk::Instance()) sway->IncrementLevelOfDrunk();
+        if (objectType == ::ObjectType::WeedCoin) {
+            if (PostProcessingManager* looks = PostProcessingManager::Instance()) looks->SetHighStatus(true);
+        }
     }
 
     const int life = GlobalVariables::Life;

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerYard.h"
 #include "game/world/PickupYard.h"
+#include "presentation/CameraDrunk.h"
+#include "presentation/PostProcessingManager.h"
 #include "world/CoinsSpawn.h"
 
 using namespace engine;
@@ -77,6 +79,34 @@ TEST(PickupTake, ABookHealsOrScoresThenHurts) {
     // 95 + 10 reaches the maximum: life 100 and 100 points, then the hit takes its damage.
     EXPECT_EQ(GlobalVariables::Score, 100);
     EXPECT_EQ(GlobalVariables::Life, 100 - GlobalVariables::DamageFactor);
+}
+
+TEST(PickupTake, BeerSwaysTheCameraWeedAlsoSwitchesToTheHighLookOthersDoNeither) {
+    struct Case {
+        ::ObjectType kind;
+        bool drunk;
+        bool high;
+    };
+    for (const Case& c : {Case{::ObjectType::BeerCoin, true, false}, Case{::ObjectType::WeedCoin, true, true},
+                          Case{::ObjectType::BurgerCoin, false, false}}) {
+        SCOPED_TRACE(ObjectTypeNames[static_cast<std::size_t>(c.kind)]);
+        PlayerYard yard;
+        CameraDrunk& sway = GameObject::Create("Camera").AddComponent<CameraDrunk>();
+        GameObject& normal = GameObject::Create("NormalLook");
+        GameObject& high = GameObject::Create("HighLook");
+        high.SetActive(false);
+        PostProcessingManager& looks = GameObject::Create("PostProcessing").AddComponent<PostProcessingManager>();
+        looks.normalPP = normal;
+        looks.highPP = high;
+        yard.Steps(1);
+
+        MakePickup(c.kind);
+        yard.Steps(2);
+        EXPECT_EQ(sway.isDrunk, c.drunk);
+        EXPECT_FLOAT_EQ(sway.levelOfDrunk, c.drunk ? 0.5f : 0.0f);
+        EXPECT_EQ(high.activeSelf(), c.high);
+        EXPECT_EQ(normal.activeSelf(), !c.high);
+    }
 }
 
 TEST(PickupTake, OnlyAColliderTaggedPlayerTakesIt) {
