@@ -81,7 +81,7 @@ void RunSql(const fs::path& file, const char* sql) {
 }
 
 // This seed's player beats the empty device best within the run, so the store is saved.
-const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seed", "2", "--seconds", "150"};
+const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seed", "3", "--seconds", "150"};
 const std::vector<std::string> ShortRun = {"--headless", "--frames", "5"};
 
 } // namespace
