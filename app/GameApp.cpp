@@ -18,6 +18,7 @@
 #include "online/FirebaseAuthenticationManager.h"
 #include "platform/AccountService.h"
 #include "platform/AppLifecycle.h"
+#include "platform/Browser.h"
 #include "platform/CompletionQueue.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -124,6 +125,11 @@ int RunGame(const AppOptions& options) {
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
         engine.AddFramePoller([] { platform::CompletionQueue::DeliverPending(); });
+        // Pages open in the desktop's browser; its openers are collected once they exit.
+        auto browser = std::make_unique<platform::SystemBrowser>();
+        platform::SystemBrowser& openers = *browser;
+        platform::Browser::SetCurrent(std::move(browser));
+        engine.AddFramePoller([&openers] { openers.Reap(); });
         engine.LoadScene(content::MainMenuScene);
 
         if (view) {
@@ -186,6 +192,7 @@ int RunGame(const AppOptions& options) {
     platform::IdentityProviders::Reset();
     platform::AppLifecycle::Reset();
     platform::DocumentDatabase::SetDefault(nullptr);
+    platform::Browser::SetCurrent(nullptr);
     return prefsSaved ? exitCode : PrefsNotSavedExitCode;
 }
 

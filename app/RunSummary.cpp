@@ -1,8 +1,10 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/GlobalVariables.h"
+#include "core/quests/QuestManager.h"
 #include "enemies/AiBase.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -12,6 +14,7 @@
 #include "platform/DocumentDatabase.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "world/MoneyController.h"
 
 namespace app {
 
@@ -61,6 +64,8 @@ RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
 void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
+    ObserveQuests();
+    ObservePickups(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -101,6 +106,33 @@ void RunSummary::ObserveLadder() {
     if (static_cast<int>(form) > static_cast<int>(highestForm)) highestForm = form;
 }
 
+void RunSummary::ObserveQuests() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    if (questGiver.Get() != quests) {
+        questGiver.Reset(quests);
+        questRunning = false;
+        questCount = quests->currentQuestCount;
+    }
+    // A quest's wait is never shorter than a frame, so one frame never both ends and gives one.
+    const bool running = quests->IsDoingQuest();
+    if (running && !questRunning) ++questsGiven;
+    if (!running && questRunning) ++(quests->currentQuestCount > questCount ? questsCompleted : questsExpired);
+    questRunning = running;
+    questCount = quests->currentQuestCount;
+}
+
+void RunSummary::ObservePickups(engine::Engine& engine) {
+    // A taken pickup lies there 2 s more; it is counted once.
+    std::erase_if(takenPickups, [](const engine::Ref<MoneyController>& pickup) { return !pickup; });
+    for (MoneyController* pickup : engine.FindAll<MoneyController>(true)) {
+        if (!pickup->WasTaked() || std::find(takenPickups.begin(), takenPickups.end(), pickup) != takenPickups.end())
+            continue;
+        takenPickups.emplace_back(pickup);
+        ++pickupsTaken;
+    }
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -114,6 +146,9 @@ std::string RunSummary::Text(engine::Engine& engine) const {
                                    std::to_string(evolutionsDown) + " down");
     text += Line("game overs:", std::to_string(gameOvers));
     text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
+    text += Line("quests:", std::to_string(questsGiven) + " given, " + std::to_string(questsCompleted) + " completed, " +
+                                std::to_string(questsExpired) + " expired");
+    text += Line("pickups:", std::to_string(pickupsTaken) + " taken");
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))

@@ -66,6 +66,8 @@ std::unique_ptr<WindowView> WindowView::Open(const Settings& settings, std::stri
     SDL_StartTextInput();
     view->ListResolutions();
     view->RefreshSize();
+    // The display sleeps as the system has it until the game asks to stay awake.
+    SDL_EnableScreenSaver();
     return view;
 }
 
@@ -112,6 +114,12 @@ bool WindowView::PumpEvents() {
     if (auto request = engine::Screen::TakeRequest()) {
         SDL_SetWindowSize(window, request->width, request->height);
         RefreshSize();
+    }
+    const bool awake = engine::Screen::SleepTimeout() == engine::Screen::NeverSleep;
+    if (awake != keptAwake) {
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+        keptAwake = awake;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);

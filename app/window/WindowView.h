@@ -39,7 +39,8 @@ public:
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    // Hands the waiting events to the HUD. False once the window has been closed.
+    // Hands the waiting events to the HUD and follows the screen's sleep timeout (the screen
+    // saver held off while it is NeverSleep). False once the window has been closed.
     bool PumpEvents();
     // One picture of the current state, shown in the window.
     void Draw();
@@ -66,6 +67,7 @@ private:
     ScreenSpace screen;
     bool showFrameRate = false;
     bool closed = false;
+    bool keptAwake = false;  // the display's screen saver is held off
     double frameSeconds = 0.0;
     int framesCounted = 0;
     std::string frameRateText;

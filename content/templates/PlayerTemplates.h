@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "engine/math/Color.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -11,6 +15,19 @@ namespace content {
 // Template paths.
 inline constexpr const char* PlayerTemplate = "Player/Gorvo";
 inline constexpr const char* CameraRigTemplate = "Player/CameraRig";
+
+// The four forms, in ladder order: model name, state machine and the colour the window draws.
+struct GorvoForm {
+    const char* name;
+    const char* controller;
+    engine::Color color;
+};
+inline constexpr std::array<GorvoForm, 4> GorvoForms = {{
+    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}},
+    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
+    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}},
+    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
+}};
 
 // Registers the player and camera-rig templates and the player's state callbacks.
 void RegisterPlayerTemplates();

@@ -39,7 +39,7 @@ TEST(GameApp, AFailedFinalSaveIsCountedInTheSummaryAndFailsTheRun) {
     options.view = app::AppOptions::View::Headless;
     options.dataDir = data;
     options.autoplay = true;
-    options.seed = 2;
+    options.seed = 3;
     options.seconds = 150.0;  // this seed's player beats the device best once in that time
     ::testing::internal::CaptureStdout();
     const int exitCode = app::RunGame(options);

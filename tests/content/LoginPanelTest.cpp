@@ -52,7 +52,7 @@ int Errors(const LogCapture& log) {
 
 bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
 bool PanelShown() { return Shown("LoginPanel"); }
-bool MenuShown() { return Shown("Menu"); }
+bool MenuShown() { return Shown("MainMenu"); }
 std::string LoginMethod() { return Prefs::GetString("LoginMethod", "<none>"); }
 
 std::string Popup() {

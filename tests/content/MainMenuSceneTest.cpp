@@ -6,6 +6,7 @@
 #include "core/StartButtonManager.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "online/FirebaseCloudFirestoreManager.h"
@@ -46,9 +47,9 @@ TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) 
     ASSERT_NE(UIMessagesManager::Instance(), nullptr);
     EXPECT_EQ(UIMessagesManager::Instance()->messageList.List.size(), 5u);
     EXPECT_NE(FirebaseCloudFirestoreManager::Instance(), nullptr);
-    engine::GameObject* label = engine::GameObject::Find("Label");
+    engine::Transform* label = engine::GameObject::Find("StartButton")->transform().Find("Label");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Play");
+    EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text, "Play");
 
     UIMessagesManager::Instance()->SetMessage(4, UIMessageType::Choice);
     engine.RunFrames(30);

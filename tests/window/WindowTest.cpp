@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/window/ScreenSpace.h"
 #include "app/window/WindowView.h"
 #include "content/ContentRegistry.h"
@@ -41,7 +43,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path WorkFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -350,4 +352,15 @@ TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
     EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));
     EXPECT_EQ(view->space().pixelWidth, 800);
     EXPECT_EQ(view->space().pixelHeight, 600);
+}
+
+// The main menu asks the screen to stay on; the window then holds the display's screen saver off.
+TEST_F(WindowPlay, TheMenuKeepsTheDisplayAwake) {
+    Screen::SetSleepTimeout(Screen::SystemSetting);
+    Frames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+    engine.LoadScene(content::MainMenuScene);
+    Frames(3);
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
 }
