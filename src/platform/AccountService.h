@@ -119,7 +119,6 @@ private:
     std::shared_ptr<CredentialKey> key;
     std::optional<AccountUser> currentUser;
     std::string sessionHash;  // the stored hash of this device's session token
-    bool openTried = false;
 };
 
 } // namespace platform
