@@ -8,8 +8,10 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class MoneyController;
 class CinematicController;
 class PlayerEvolutions;
+class QuestManager;
 
 namespace engine {
 class Engine;
@@ -31,19 +33,25 @@ public:
     GorvoEvolutions HighestForm() const { return highestForm; }
     int EvolutionsUp() const { return evolutionsUp; }
     int EvolutionsDown() const { return evolutionsDown; }
+    int QuestsGiven() const { return questsGiven; }
+    int QuestsCompleted() const { return questsCompleted; }
+    int QuestsExpired() const { return questsExpired; }
+    int PickupsTaken() const { return pickupsTaken; }
     // Intro cinematics that played to their end, were skipped, or were passed over (a return
     // to the city within a run).
     int CinematicsPlayed() const { return cinematicsPlayed; }
     int CinematicsSkipped() const { return cinematicsSkipped; }
     int CinematicsPassedOver() const { return cinematicsPassedOver; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // and the player's changes of form.
+    // the player's changes of form, the quests given and how they ended, and the pickups taken.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
 
 private:
     void ObserveLadder();
+    void ObserveQuests();
+    void ObservePickups(engine::Engine& engine);
     void ObserveCinematic(engine::Engine& engine);
 
     struct Watched {
@@ -67,6 +75,16 @@ private:
     engine::Ref<PlayerEvolutions> ladder;
     GorvoEvolutions ladderForm = GorvoEvolutions::Normal;
     int ladderIndex = 0;
+    // The quest giver last seen, whether its quest ran and its completed count then. A quest
+    // left with its scene is neither completed nor expired.
+    engine::Ref<QuestManager> questGiver;
+    bool questRunning = false;
+    int questCount = 0;
+    int questsGiven = 0;
+    int questsCompleted = 0;
+    int questsExpired = 0;
+    std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
+    int pickupsTaken = 0;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

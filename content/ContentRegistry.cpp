@@ -4,6 +4,7 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/TestYardScene.h"
 #include "content/templates/CrowdTemplates.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/SceneRegistry.h"
@@ -14,6 +15,7 @@ namespace content {
 void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
+    RegisterPickupTemplates();
     engine::StateBehaviour::Register<UIPanelAnimatorBehaviour>("UIPanelAnimatorBehaviour");
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
     engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
+#include "content/scenes/CityQuests.h"
 #include "content/scenes/SceneSounds.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
@@ -188,6 +189,8 @@ void BuildCityScene() {
     BuildStreets();
     GameObject* player = SpawnPlayerWithCamera(CitySpawnPoint);
     BuildCrowd(player ? &player->transform() : nullptr);
+    if (player) BuildCityQuests(*player);
+    BuildCityPickups();
     BuildImageQuality();
 
     GameUIManager& hud = BuildGameHud();

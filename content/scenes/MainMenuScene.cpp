@@ -7,6 +7,7 @@
 #include "content/ui/ControlWiring.h"
 #include "content/ui/InventoryPanel.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/LoginPanel.h"
 #include "content/ui/MainMenuPanel.h"
 #include "content/ui/MessagePanel.h"
 #include "content/ui/NewsPanel.h"
@@ -66,6 +67,8 @@ void BuildMainMenuScene() {
     BuildOptionsPanel(canvas.transform(), menu.menu.transform());
     BuildNewsPanel(canvas.transform());
     GameObject::Create("NotificationsManager").AddComponent<NotificationsManager>();
+    // The menu stays hidden until the player has logged in.
+    BuildLoginPanel(canvas.transform(), menu.menu);
     BuildMessagePanel(canvas.transform());
 
     // Starting goes through the loading screen into the city.

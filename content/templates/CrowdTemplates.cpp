@@ -2,6 +2,7 @@
 
 #include "content/props/Blade.h"
 #include "content/templates/Layers.h"
+#include "content/templates/QuestMarker.h"
 
 #include <array>
 #include <string>
@@ -67,7 +68,6 @@ constexpr float SparkLifetime = 0.3f;  // seconds
 constexpr Color LifeColor = {0.85f, 0.12f, 0.10f};
 constexpr Color LifeBackColor = {0.10f, 0.10f, 0.10f, 0.7f};
 constexpr Color VoiceColor = {0.97f, 0.97f, 0.92f};
-constexpr Color QuestMarkerColor = {1.00f, 0.85f, 0.10f};
 constexpr Vector2 LifeBarSize = {0.9f, 0.1f};  // world units over the head
 
 std::shared_ptr<const AudioClip> Clip(const std::string& name) { return Resources::LoadAudioClip("Sounds/Crowd/" + name); }
@@ -136,14 +136,7 @@ AIUI BuildDisplay(GameObject& root, float height) {
     voice.SetEnabled(false);
     ui.DialogImage = Ref<Image>(voice);
 
-    GameObject& marker = GameObject::Create("QuestIndicator", &root.transform());
-    marker.transform().SetLocalPosition({0.0f, height + 0.8f, 0.0f});
-    MeshRenderer& look = marker.AddComponent<MeshRenderer>();
-    look.mesh = MeshRenderer::Mesh::Sphere;
-    look.size = {0.3f, 0.3f, 0.3f};
-    look.color = QuestMarkerColor;
-    marker.SetActive(false);
-    ui.QuestIndicator = Ref<GameObject>(marker);
+    ui.QuestIndicator = Ref<GameObject>(BuildQuestMarker(root, height + 0.8f));
     return ui;
 }
 

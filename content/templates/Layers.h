@@ -10,5 +10,8 @@ inline constexpr int CrowdLayer = 12;
 inline constexpr int ThrownLayer = 13;
 // The game camera's trigger: it meets the scenery only, never the crowd or what it throws.
 inline constexpr int CameraLayer = 14;
+// Triggers that only the player takes: the pickups and the mini-game entrances. The crowd and what
+// it throws pass through them.
+inline constexpr int PlayerTriggerLayer = 15;
 
 } // namespace content

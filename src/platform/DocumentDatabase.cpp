@@ -1,11 +1,12 @@
 #include "platform/DocumentDatabase.h"
 
-#include "platform/SqliteFile.h"
-
 #include <iostream>
 #include <utility>
 
 #include <sqlite3.h>
+
+#include "platform/Sqlite.h"
+#include "platform/SqliteFile.h"
 
 namespace platform {
 
@@ -15,12 +16,7 @@ constexpr std::size_t MaxPathBytes = 1500;
 
 std::unique_ptr<DocumentDatabase> defaultDatabase;
 
-using Statement = SqliteFile::Statement;
-constexpr auto Prepare = SqliteFile::Prepare;
-constexpr auto BindText = SqliteFile::BindText;
-constexpr auto ColumnText = SqliteFile::ColumnText;
-constexpr auto QueryInteger = SqliteFile::QueryInteger;
-constexpr auto Execute = SqliteFile::Execute;
+using namespace sqlite;
 
 // The SQL texts are all constants; every value reaches SQLite through a bound parameter.
 constexpr const char* SchemaSql =
@@ -105,10 +101,8 @@ std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::
         }
     }
 
-    // A committed write must be on disk when Set returns. WAL may be unavailable (some file
-    // systems); the rollback journal with FULL sync is just as durable, only slower.
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    // A committed write must be on disk when Set returns.
+    if (!MakeDurable(handle)) return failure();
     if (!Execute(handle, SchemaSql)) return failure();
 
     return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle, file));

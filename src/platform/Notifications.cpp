@@ -1,5 +1,6 @@
 #include "platform/Notifications.h"
 
+#include "platform/Sqlite.h"
 #include "platform/SqliteFile.h"
 
 namespace platform {
@@ -43,13 +44,14 @@ std::unique_ptr<Notifications> Notifications::Open(const std::filesystem::path& 
     if (!handle) return fail(why);
     sqlite3_busy_timeout(handle, 5000);
     // Another program's database is left as it is.
-    const auto objects = SqliteFile::QueryInteger(handle, ObjectCountSql);
-    const auto ours = SqliteFile::QueryInteger(handle, OurTablesSql);
+    const auto objects = sqlite::QueryInteger(handle, ObjectCountSql);
+    const auto ours = sqlite::QueryInteger(handle, OurTablesSql);
     if (!objects || !ours) return fail(SqliteFile::Describe(handle, file));
     if (*objects > *ours) return fail("the file holds another kind of database");
-    if (sqlite3_exec(handle, SchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(SqliteFile::Describe(handle, file));
+    if (!sqlite::MakeDurable(handle) || sqlite3_exec(handle, SchemaSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(SqliteFile::Describe(handle, file));
     for (const char* sql : {UpsertChannelSql, HasChannelSql, InsertSql, CancelDisplayedSql, ChannelsSql, AllSql}) {
-        if (!SqliteFile::Prepare(handle, sql)) return fail("the notification tables have an unexpected layout");
+        if (!sqlite::Prepare(handle, sql)) return fail("the notification tables have an unexpected layout");
     }
     return std::unique_ptr<Notifications>(new Notifications(handle, file));
 }
@@ -61,10 +63,10 @@ void Notifications::SetDefault(std::unique_ptr<Notifications> store) { defaultSt
 Notifications::~Notifications() { sqlite3_close_v2(db); }
 
 bool Notifications::RegisterChannel(const NotificationChannel& channel) {
-    auto statement = SqliteFile::Prepare(db, UpsertChannelSql);
-    if (!statement || !SqliteFile::BindText(statement.get(), 1, channel.id) ||
-        !SqliteFile::BindText(statement.get(), 2, channel.name) ||
-        !SqliteFile::BindText(statement.get(), 3, channel.description) ||
+    auto statement = sqlite::Prepare(db, UpsertChannelSql);
+    if (!statement || !sqlite::BindText(statement.get(), 1, channel.id) ||
+        !sqlite::BindText(statement.get(), 2, channel.name) ||
+        !sqlite::BindText(statement.get(), 3, channel.description) ||
         sqlite3_bind_int(statement.get(), 4, channel.importance) != SQLITE_OK)
         return false;
     return sqlite3_step(statement.get()) == SQLITE_DONE;
@@ -72,45 +74,45 @@ bool Notifications::RegisterChannel(const NotificationChannel& channel) {
 
 long long Notifications::Send(const LocalNotification& notification) {
     if (!Clock::IsValid(notification.fireTime)) return -1;
-    auto has = SqliteFile::Prepare(db, HasChannelSql);
-    if (!has || !SqliteFile::BindText(has.get(), 1, notification.channelId) || sqlite3_step(has.get()) != SQLITE_ROW ||
+    auto has = sqlite::Prepare(db, HasChannelSql);
+    if (!has || !sqlite::BindText(has.get(), 1, notification.channelId) || sqlite3_step(has.get()) != SQLITE_ROW ||
         sqlite3_column_int64(has.get(), 0) == 0)
         return -1;
-    auto statement = SqliteFile::Prepare(db, InsertSql);
-    if (!statement || !SqliteFile::BindText(statement.get(), 1, notification.channelId) ||
-        !SqliteFile::BindText(statement.get(), 2, notification.title) ||
-        !SqliteFile::BindText(statement.get(), 3, notification.text) ||
-        !SqliteFile::BindText(statement.get(), 4, notification.smallIcon) ||
-        !SqliteFile::BindText(statement.get(), 5, Clock::Format(notification.fireTime)))
+    auto statement = sqlite::Prepare(db, InsertSql);
+    if (!statement || !sqlite::BindText(statement.get(), 1, notification.channelId) ||
+        !sqlite::BindText(statement.get(), 2, notification.title) ||
+        !sqlite::BindText(statement.get(), 3, notification.text) ||
+        !sqlite::BindText(statement.get(), 4, notification.smallIcon) ||
+        !sqlite::BindText(statement.get(), 5, Clock::Format(notification.fireTime)))
         return -1;
     if (sqlite3_step(statement.get()) != SQLITE_DONE) return -1;
     return sqlite3_last_insert_rowid(db);
 }
 
 bool Notifications::CancelAllDisplayed() {
-    auto statement = SqliteFile::Prepare(db, CancelDisplayedSql);
-    if (!statement || !SqliteFile::BindText(statement.get(), 1, Clock::Format(Clock::Now()))) return false;
+    auto statement = sqlite::Prepare(db, CancelDisplayedSql);
+    if (!statement || !sqlite::BindText(statement.get(), 1, Clock::Format(Clock::Now()))) return false;
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
 std::vector<NotificationChannel> Notifications::Channels() const {
     std::vector<NotificationChannel> channels;
-    auto statement = SqliteFile::Prepare(db, ChannelsSql);
+    auto statement = sqlite::Prepare(db, ChannelsSql);
     while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
-        channels.push_back({SqliteFile::ColumnText(statement.get(), 0), SqliteFile::ColumnText(statement.get(), 1),
-                            SqliteFile::ColumnText(statement.get(), 2), sqlite3_column_int(statement.get(), 3)});
+        channels.push_back({sqlite::ColumnText(statement.get(), 0), sqlite::ColumnText(statement.get(), 1),
+                            sqlite::ColumnText(statement.get(), 2), sqlite3_column_int(statement.get(), 3)});
     }
     return channels;
 }
 
 std::vector<LocalNotification> Notifications::All() const {
     std::vector<LocalNotification> all;
-    auto statement = SqliteFile::Prepare(db, AllSql);
+    auto statement = sqlite::Prepare(db, AllSql);
     while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
         // A row whose time does not read back (written by hand) counts as displayed long ago.
-        const auto fireTime = Clock::Parse(SqliteFile::ColumnText(statement.get(), 4));
-        all.push_back({SqliteFile::ColumnText(statement.get(), 0), SqliteFile::ColumnText(statement.get(), 1),
-                       SqliteFile::ColumnText(statement.get(), 2), SqliteFile::ColumnText(statement.get(), 3),
+        const auto fireTime = Clock::Parse(sqlite::ColumnText(statement.get(), 4));
+        all.push_back({sqlite::ColumnText(statement.get(), 0), sqlite::ColumnText(statement.get(), 1),
+                       sqlite::ColumnText(statement.get(), 2), sqlite::ColumnText(statement.get(), 3),
                        fireTime.value_or(LocalDateTime{1, 1, 1, 0, 0, 0})});
     }
     return all;

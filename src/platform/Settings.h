@@ -21,6 +21,8 @@ struct Settings {
     std::string instagramPageUrl;
     std::string youtubeChannelUrl;
     std::string googleWebClientId;
+    std::string facebookAppId;
+    std::string playGamesClientId;
     std::string localizationTableUrl;
     // Limits of every HTTP transfer, in seconds: connecting, and the whole transfer.
     double httpConnectTimeoutSeconds = 5.0;

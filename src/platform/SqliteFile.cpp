@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
 
 namespace platform {
 
@@ -61,42 +62,6 @@ std::string SqliteFile::Describe(sqlite3* db, const std::filesystem::path& file)
     std::string detail = sqlite3_errmsg(db);
     if (systemError != 0) detail = std::string(std::strerror(systemError)) + "; " + detail;
     return Cause(code, systemError, file, detail);
-}
-
-SqliteFile::Statement SqliteFile::Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return Statement(statement);
-}
-
-bool SqliteFile::BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-}
-
-std::string SqliteFile::ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (!text) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-std::optional<sqlite3_int64> SqliteFile::QueryInteger(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return std::nullopt;
-    int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_ROW) return sqlite3_column_int64(statement.get(), 0);
-    if (rc == SQLITE_DONE) return 0;
-    return std::nullopt;
-}
-
-bool SqliteFile::Execute(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return false;
-    int rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {}
-    return rc == SQLITE_DONE;
 }
 
 } // namespace platform
