@@ -36,13 +36,15 @@ engine::Routine DownloaderImages::Download(std::string address) {
         engine::Log::Info("No HTTP client to fetch the news picture");
         co_return;
     }
-    std::shared_ptr<const platform::HttpResponse> response =
-        address.empty() ? nullptr : client->GetPicture(address);
-    if (!response) {
+    if (address.empty()) {
         engine::Log::Info("No news picture address is set");
         co_return;
     }
-    co_await engine::Until([response] { return response->done; });
+    std::shared_ptr<const platform::HttpResponse> response = client->GetPicture(address);
+    // The frame keeps the answer; the wait only looks at it (g++ 12 may destroy a co_await
+    // operand's temporaries twice, so nothing owning is captured there).
+    const platform::HttpResponse* answer = response.get();
+    co_await engine::Until([answer] { return answer->done; });
     if (response->transportError || response->httpError) {
         engine::Log::Info(response->error);
         co_return;
