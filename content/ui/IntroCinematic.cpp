@@ -38,7 +38,7 @@ CinematicController& BuildIntroCinematic() {
     Panel(canvas.transform(), "BottomBar", {0.5f, 0.06f}, {1920.0f, 130.0f}, Bar);
     LocalizedLabel(canvas.transform(), "CinematicCaption", "CINEMATIC_CAPTION", {0.5f, 0.06f}, {1400.0f, 60.0f}, 34);
 
-    Button& skip = CaptionedButton(root.transform(), "SkipCinematicButton", "SKIP", {0.92f, 0.2f}, {220.0f, 70.0f});
+    Button& skip = CaptionedButton(root.transform(), "SkipCinematicButton", "SKIP", {0.9f, 0.86f}, {200.0f, 64.0f});
     WireClick(skip, Ref<Component>(static_cast<Component&>(cinematic)), "SkipIntroCinematic");
     return cinematic;
 }

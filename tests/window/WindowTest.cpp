@@ -250,6 +250,8 @@ protected:
         Click("StartButton");
         ASSERT_TRUE(FramesUntil([&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
         Frames(3);
+        Click("SkipCinematicButton");  // the crowd waits while the intro plays
+        ASSERT_FALSE(GlobalVariables::IsDoingCinematic);
         ASSERT_NE(GameUIManager::Instance(), nullptr);
         ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
     }
