@@ -1,6 +1,7 @@
 #include "content/scenes/CityScene.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/SelectionService.h"
 #include "presentation/PostProcessingManager.h"
@@ -54,7 +56,7 @@ void Scenery(const std::string& name, Vector3 centre, Vector3 size, Color color)
     object.AddComponent<BoxCollider>().size = size;
     MeshRenderer& look = object.AddComponent<MeshRenderer>();
     look.size = size;
-    look.color = color;
+    look.SetMaterial(std::make_shared<Material>(name, color));
 }
 
 void BuildStreets() {
@@ -63,7 +65,7 @@ void BuildStreets() {
     ground.AddComponent<BoxCollider>().size = {2.0f * HalfExtent + 20.0f, 1.0f, 2.0f * HalfExtent + 20.0f};
     MeshRenderer& asphalt = ground.AddComponent<MeshRenderer>();
     asphalt.size = ground.GetComponent<BoxCollider>()->size;
-    asphalt.color = AsphaltColor;
+    asphalt.SetMaterial(std::make_shared<Material>("Asphalt", AsphaltColor));
 
     const float first = -(BlocksPerSide - 1) * BlockPitch / 2.0f;
     for (int row = 0; row < BlocksPerSide; ++row)

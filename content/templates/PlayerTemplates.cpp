@@ -4,6 +4,7 @@
 #include "content/templates/Layers.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/Resources.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "input/InputActionsController.h"
@@ -84,7 +86,7 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     body.mesh = MeshRenderer::Mesh::Capsule;
     body.size = {1.0f, 2.0f, 1.0f};
     body.center = {0.0f, 1.0f, 0.0f};
-    body.color = color;
+    body.SetMaterial(std::make_shared<Material>(name, color));
 
     GameObject& weapon = GameObject::Create("Weapon", &model.transform());
     weapon.SetTag("AttackObject");  // the crowd counts a contact only from this tag
@@ -95,7 +97,7 @@ Animator& BuildForm(GameObject& player, const char* name, const char* controller
     blade.size = {0.2f, 0.2f, 1.1f};
     MeshRenderer& baton = weapon.AddComponent<MeshRenderer>();
     baton.size = {0.12f, 0.12f, 1.1f};
-    baton.color = WeaponColor;
+    baton.SetMaterial(std::make_shared<Material>("Baton", WeaponColor));
 
     Blade& swing = model.AddComponent<Blade>();
     swing.edge = Ref<Collider>(blade);

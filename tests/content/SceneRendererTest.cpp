@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 
 using namespace engine;
@@ -34,7 +36,7 @@ protected:
         MeshRenderer& renderer = GameObject::Create("Solid").AddComponent<MeshRenderer>();
         renderer.transform().SetPosition(at);
         renderer.size = size;
-        renderer.color = color;
+        renderer.SetMaterial(std::make_shared<Material>("Solid", color));
         renderer.mesh = mesh;
         return renderer;
     }
@@ -121,7 +123,7 @@ TEST_F(ScenePaint, FacesTowardTheLightAreBrighter) {
         darkest = std::min<int>(darkest, t.rgba[0]);
     }
     EXPECT_GT(brightest, darkest + 40);
-    EXPECT_GE(darkest, static_cast<int>(app::SceneRenderer::Ambient * 255.0f) - 1) << "the ambient light is missing";
+    EXPECT_GE(darkest, static_cast<int>(Scene::DefaultAmbientLight.r * 255.0f) - 1) << "the ambient light is missing";
 }
 
 } // namespace
