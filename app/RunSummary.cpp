@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "world/AmbientLightManager.h"
+#include "world/CarsSpawnManager.h"
 
 namespace app {
 
@@ -39,6 +41,7 @@ RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
 void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
+    ObserveTraffic(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -79,6 +82,17 @@ void RunSummary::ObserveLadder() {
     if (static_cast<int>(form) > static_cast<int>(highestForm)) highestForm = form;
 }
 
+void RunSummary::ObserveTraffic(engine::Engine& engine) {
+    if (!traffic) {
+        const std::vector<CarsSpawnManager*> found = engine.FindAll<CarsSpawnManager>(true);
+        if (found.empty()) return;
+        traffic.Reset(found.front());
+        trafficCounted = 0;
+    }
+    carsCreated += traffic->currentCarsCount - trafficCounted;
+    trafficCounted = traffic->currentCarsCount;
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -92,6 +106,14 @@ std::string RunSummary::Text(engine::Engine& engine) const {
                                    std::to_string(evolutionsDown) + " down");
     text += Line("game overs:", std::to_string(gameOvers));
     text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
+    text += Line("cars:", std::to_string(carsCreated) + " created");
+    std::string stage = "none";
+    for (const AmbientLightManager* day : engine.FindAll<AmbientLightManager>(true))
+        if (day->stageIndex >= 0 && static_cast<std::size_t>(day->stageIndex) < day->dayStages.size()) {
+            stage = std::to_string(day->stageIndex) + " (" + day->dayStages[static_cast<std::size_t>(day->stageIndex)].Name + ")";
+            break;
+        }
+    text += Line("day stage:", stage);
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))

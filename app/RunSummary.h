@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class CarsSpawnManager;
 class PlayerEvolutions;
 
 namespace engine {
@@ -30,14 +31,16 @@ public:
     GorvoEvolutions HighestForm() const { return highestForm; }
     int EvolutionsUp() const { return evolutionsUp; }
     int EvolutionsDown() const { return evolutionsDown; }
+    int CarsCreated() const { return carsCreated; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // and the player's changes of form.
+    // the player's changes of form and the cars the traffic created.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
 
 private:
     void ObserveLadder();
+    void ObserveTraffic(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -54,6 +57,10 @@ private:
     engine::Ref<PlayerEvolutions> ladder;
     GorvoEvolutions ladderForm = GorvoEvolutions::Normal;
     int ladderIndex = 0;
+    // The scene's traffic spawner, and how many of its cars are counted.
+    engine::Ref<CarsSpawnManager> traffic;
+    int trafficCounted = 0;
+    int carsCreated = 0;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;
