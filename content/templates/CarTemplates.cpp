@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -59,6 +60,9 @@ MeshRenderer& Look(GameObject& object, MeshRenderer::Mesh mesh, Vector3 size, Ve
 }
 
 GameObject& BuildCar(const std::string& name, const Model& model) {
+    // Cars never touch one another: a queue is kept by the ray, which still sees them, and a
+    // front trigger counts only characters.
+    Physics::IgnoreLayerCollision(CarLayer, CarLayer);
     GameObject& root = GameObject::Create(name);
     root.SetLayer(CarLayer);
     Car& car = root.AddComponent<Car>();

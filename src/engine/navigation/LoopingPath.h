@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -22,6 +20,8 @@ public:
     // Facing along the segment that holds the distance (level segments keep the up axis up). A
     // segment straight up or down keeps the path's own rotation.
     Quaternion GetRotationAtDistance(float distance) const;
+    // Both at once, for a follower that takes its pose from the path every step.
+    void GetPoseAtDistance(float distance, Vector3& point, Quaternion& rotation) const;
 
 private:
     struct Spot {
@@ -29,7 +29,6 @@ private:
         Vector3 along;  // the segment's direction, zero at a bare point
     };
     Spot Locate(float distance) const;
-    std::vector<Vector3> Points() const;
 };
 
 } // namespace engine

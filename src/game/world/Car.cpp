@@ -60,6 +60,8 @@ void Car::MoveCar() {
     distanceTraveled += delta * currentVelocity;
     const engine::LoopingPath* path = pathToFollow.Get();
     if (!path) return;
-    const float at = initialDistanceTraveled + distanceTraveled;
-    transform().SetPositionAndRotation(path->GetPointAtDistance(at), path->GetRotationAtDistance(at));
+    engine::Vector3 point;
+    engine::Quaternion rotation;
+    path->GetPoseAtDistance(initialDistanceTraveled + distanceTraveled, point, rotation);
+    transform().SetPositionAndRotation(point, rotation);
 }
