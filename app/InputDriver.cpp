@@ -6,11 +6,13 @@
 #include "app/Fingers.h"
 #include "app/HudControlNames.h"
 #include "engine/Log.h"
+#include "core/quests/QuestManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "enemies/AiBase.h"
 #include "engine/physics/Physics.h"
 #include "player/PlayerBehaviour.h"
+#include "world/MoneyController.h"
 #include "ui/GameUIManager.h"
 
 namespace app {
@@ -34,16 +36,34 @@ void ScriptedPlayer::BeforeFrame(engine::Engine& engine) {
     }
 }
 
+AutoPlayer::Target AutoPlayer::Toward(const engine::Transform& player, engine::Vector3 at) {
+    engine::Vector3 to = at - player.position();
+    to.y = 0.0f;
+    return {to.Magnitude(), engine::Vector3::SignedAngle(player.forward(), to, engine::Vector3::Up())};
+}
+
 AutoPlayer::Target AutoPlayer::NearestEnemy(const engine::Transform& player) {
     Target nearest;
     for (AiBase* enemy : engine::Engine::Current().FindAll<AiBase>()) {
         if (enemy->Attributes().IsDead) continue;
-        engine::Vector3 to = enemy->transform().position() - player.position();
-        to.y = 0.0f;
-        const float distance = to.Magnitude();
-        if (distance >= nearest.distance) continue;
-        nearest.distance = distance;
-        nearest.angle = engine::Vector3::SignedAngle(player.forward(), to, engine::Vector3::Up());
+        const Target to = Toward(player, enemy->transform().position());
+        if (to.distance < nearest.distance) nearest = to;
+    }
+    return nearest;
+}
+
+AutoPlayer::Target AutoPlayer::QuestOrPickup(const engine::Transform& player) {
+    constexpr float PickupReach = 15.0f;
+    const QuestManager* quests = QuestManager::Instance();
+    const QuestDirectionIndicatorManager* arrow = quests ? quests->questDirectionIndicatorManager.Get() : nullptr;
+    if (const engine::GameObject* target = arrow ? arrow->ObjectToLookAt() : nullptr;
+        target && quests->CalculateQuestDirectionIndicatorStatus())
+        return Toward(player, target->transform().position());
+    Target nearest;
+    for (MoneyController* pickup : engine::Engine::Current().FindAll<MoneyController>()) {
+        if (pickup->retired) continue;
+        const Target to = Toward(player, pickup->transform().position());
+        if (to.distance < nearest.distance && to.distance < PickupReach) nearest = to;
     }
     return nearest;
 }
@@ -59,7 +79,12 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
 void AutoPlayer::PlayInMenu(double now) {
     if (now < nextMenuPress) return;
     nextMenuPress = now + 2.0;
-    Fingers::Press(HudControlNames::Start);
+    // A first launch signs in as a guest; later launches log in by themselves.
+    if (Fingers::IsShown(HudControlNames::AnonymousLogin)) {
+        if (Fingers::Press(HudControlNames::AnonymousLogin)) nextMenuPress = now + 0.5;
+    } else {
+        Fingers::Press(HudControlNames::Start);
+    }
 }
 
 void AutoPlayer::PlayInGame(double now) {
@@ -80,9 +105,14 @@ void AutoPlayer::PlayInGame(double now) {
     if (wallAhead && now >= turnUntil) turnUntil = now + 0.4 + 0.1 * Roll(5);
     float turn = now < turnUntil ? 1.0f : 0.0f;
     const Target target = NearestEnemy(player);
-    if (turn == 0.0f && target.distance < 25.0f && std::abs(target.angle) > 15.0f) turn = target.angle > 0 ? 0.6f : -0.6f;
+    // Enemies met on the way are fought; the walk heads for the quest or a pickup when there is one.
+    const Target quest = QuestOrPickup(player);
+    const bool fighting = target.distance < 3.0f || quest.distance >= 1e8f;
+    const Target goal = fighting ? target : quest;
+    if (turn == 0.0f && goal.distance < (fighting ? 25.0f : 1e8f) && std::abs(goal.angle) > 15.0f)
+        turn = goal.angle > 0 ? 0.6f : -0.6f;
     Fingers::Rotate({turn, 0.0f});
-    Fingers::Move({0.0f, target.distance < 1.8f ? 0.0f : 1.0f});
+    Fingers::Move({0.0f, fighting && target.distance < 1.8f ? 0.0f : 1.0f});
     if (target.distance < 3.0f && now >= nextAction) {
         Fingers::Press(HudControlNames::Attack);
         nextAction = now + 0.5 + 0.1 * Roll(4);

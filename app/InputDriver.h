@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/TouchScript.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Engine;
@@ -32,9 +33,10 @@ private:
     std::size_t next = 0;
 };
 
-// A simple built-in player: starts the game from the menu, walks the streets turning away
-// from walls and toward the nearest enemy, fights it, sprints now and then, presses the action
-// buttons, and restarts after a game over.
+// A simple built-in player: signs in as a guest on a first launch, starts the game from the
+// menu, walks the streets turning away from walls and toward the quest arrow's target while it
+// shows, else a pickup near him, else the nearest enemy; fights the enemies it meets, sprints
+// now and then, presses the action buttons, and restarts after a game over.
 class AutoPlayer final : public InputDriver {
 public:
     explicit AutoPlayer(std::uint64_t seed) : random(seed ^ 0x9e3779b97f4a7c15ull) {}
@@ -45,7 +47,10 @@ private:
         float distance = 1e9f;
         float angle = 0.0f;  // degrees from the player's facing, positive to the right
     };
+    static Target Toward(const engine::Transform& player, engine::Vector3 at);
     static Target NearestEnemy(const engine::Transform& player);
+    // The quest arrow's target while the arrow shows, else the nearest pickup within reach.
+    static Target QuestOrPickup(const engine::Transform& player);
     void PlayInMenu(double now);
     void PlayInGame(double now);
     int Roll(int sides) { return static_cast<int>(random() % static_cast<std::uint64_t>(sides)); }

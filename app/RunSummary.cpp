@@ -1,16 +1,22 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/GlobalVariables.h"
+#include "core/quests/QuestManager.h"
 #include "enemies/AiBase.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/core/Engine.h"
+#include "online/FireBaseAuthentication.h"
+#include "online/FirebaseAuthenticationManager.h"
+#include "platform/DocumentDatabase.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
 #include "world/AmbientLightManager.h"
 #include "world/CarsSpawnManager.h"
+#include "world/MoneyController.h"
 
 namespace app {
 
@@ -28,6 +34,25 @@ std::string Seconds(double s) {
     return buffer;
 }
 
+// The method the last log-in used, or why there is none.
+std::string LoginText() {
+    if (!FireBaseAuthentication::CurrentUser()) return "nobody signed in";
+    const std::string method = engine::Prefs::GetString(FirebaseAuthenticationManager::LoginMethodKey, "");
+    return method.empty() ? "signed in (no method recorded)" : method;
+}
+
+// The coins of the signed-in player's cloud document as stored.
+std::string CoinsText() {
+    const platform::AccountUser* user = FireBaseAuthentication::CurrentUser();
+    platform::DocumentDatabase* database = platform::DocumentDatabase::Default();
+    if (!user || !database) return "no cloud document";
+    const auto document = database->Get("users/" + user->id);
+    if (!document) return "no cloud document";
+    const auto money = document->find("Money");
+    if (money == document->end() || !money->is_number_integer()) return "none in the cloud document";
+    return std::to_string(money->get<long long>()) + " in the cloud document";
+}
+
 } // namespace
 
 RunSummary::RunSummary() {
@@ -41,6 +66,8 @@ RunSummary::~RunSummary() { engine::Log::RemoveSink(sinkId); }
 
 void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
+    ObserveQuests();
+    ObservePickups(engine);
     ObserveTraffic(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
@@ -82,6 +109,33 @@ void RunSummary::ObserveLadder() {
     if (static_cast<int>(form) > static_cast<int>(highestForm)) highestForm = form;
 }
 
+void RunSummary::ObserveQuests() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    if (questGiver.Get() != quests) {
+        questGiver.Reset(quests);
+        questRunning = false;
+        questCount = quests->currentQuestCount;
+    }
+    // A quest's wait is never shorter than a frame, so one frame never both ends and gives one.
+    const bool running = quests->IsDoingQuest();
+    if (running && !questRunning) ++questsGiven;
+    if (!running && questRunning) ++(quests->currentQuestCount > questCount ? questsCompleted : questsExpired);
+    questRunning = running;
+    questCount = quests->currentQuestCount;
+}
+
+void RunSummary::ObservePickups(engine::Engine& engine) {
+    // A taken pickup lies there 2 s more; it is counted once.
+    std::erase_if(takenPickups, [](const engine::Ref<MoneyController>& pickup) { return !pickup; });
+    for (MoneyController* pickup : engine.FindAll<MoneyController>(true)) {
+        if (!pickup->WasTaked() || std::find(takenPickups.begin(), takenPickups.end(), pickup) != takenPickups.end())
+            continue;
+        takenPickups.emplace_back(pickup);
+        ++pickupsTaken;
+    }
+}
+
 void RunSummary::ObserveTraffic(engine::Engine& engine) {
     if (!traffic) {
         const std::vector<CarsSpawnManager*> found = engine.FindAll<CarsSpawnManager>(true);
@@ -106,6 +160,9 @@ std::string RunSummary::Text(engine::Engine& engine) const {
                                    std::to_string(evolutionsDown) + " down");
     text += Line("game overs:", std::to_string(gameOvers));
     text += Line("enemies:", std::to_string(enemiesSpawned) + " spawned, " + std::to_string(enemiesKilled) + " killed");
+    text += Line("quests:", std::to_string(questsGiven) + " given, " + std::to_string(questsCompleted) + " completed, " +
+                                std::to_string(questsExpired) + " expired");
+    text += Line("pickups:", std::to_string(pickupsTaken) + " taken");
     text += Line("cars:", std::to_string(carsCreated) + " created");
     std::string stage = "none";
     for (const AmbientLightManager* day : engine.FindAll<AmbientLightManager>(true))
@@ -118,6 +175,8 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))
         text += std::string("  ") + (line.level == engine::LogLevel::Error ? "error:   " : "warning: ") + line.text + "\n";
+    text += Line("log-in:", LoginText());
+    text += Line("coins:", CoinsText());
     return text;
 }
 

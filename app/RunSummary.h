@@ -9,7 +9,9 @@
 
 class AiBase;
 class CarsSpawnManager;
+class MoneyController;
 class PlayerEvolutions;
+class QuestManager;
 
 namespace engine {
 class Engine;
@@ -31,15 +33,22 @@ public:
     GorvoEvolutions HighestForm() const { return highestForm; }
     int EvolutionsUp() const { return evolutionsUp; }
     int EvolutionsDown() const { return evolutionsDown; }
+    int QuestsGiven() const { return questsGiven; }
+    int QuestsCompleted() const { return questsCompleted; }
+    int QuestsExpired() const { return questsExpired; }
+    int PickupsTaken() const { return pickupsTaken; }
     int CarsCreated() const { return carsCreated; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form and the cars the traffic created.
+    // the player's changes of form, the quests given and how they ended, the pickups taken and
+    // the cars the traffic created.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
 
 private:
     void ObserveLadder();
+    void ObserveQuests();
+    void ObservePickups(engine::Engine& engine);
     void ObserveTraffic(engine::Engine& engine);
 
     struct Watched {
@@ -57,6 +66,16 @@ private:
     engine::Ref<PlayerEvolutions> ladder;
     GorvoEvolutions ladderForm = GorvoEvolutions::Normal;
     int ladderIndex = 0;
+    // The quest giver last seen, whether its quest ran and its completed count then. A quest
+    // left with its scene is neither completed nor expired.
+    engine::Ref<QuestManager> questGiver;
+    bool questRunning = false;
+    int questCount = 0;
+    int questsGiven = 0;
+    int questsCompleted = 0;
+    int questsExpired = 0;
+    std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
+    int pickupsTaken = 0;
     // The scene's traffic spawner, and how many of its cars are counted.
     engine::Ref<CarsSpawnManager> traffic;
     int trafficCounted = 0;

@@ -5,6 +5,7 @@
 #include "content/scenes/TestYardScene.h"
 #include "content/templates/CarTemplates.h"
 #include "content/templates/CrowdTemplates.h"
+#include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "engine/core/SceneRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
     RegisterCarTemplates();
+    RegisterPickupTemplates();
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
     engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);
     engine::SceneRegistry::Register(TestYardScene, "TestYard", BuildTestYardScene);

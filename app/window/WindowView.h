@@ -17,7 +17,8 @@ namespace app {
 // The desktop window a person plays in: each frame of the loop draws the scene from the main
 // camera and the HUD over it, and the mouse or a touch screen act as the fingers on the HUD.
 // The left mouse button is one finger, the right button a second one; Escape presses the
-// pause button. No key moves the player.
+// pause button. The keyboard types into the focused text field. Minimising the window hides
+// the application (AppLifecycle) and restoring it shows it again. No key moves the player.
 class WindowView {
 public:
     struct Settings {
@@ -38,7 +39,8 @@ public:
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    // Hands the waiting events to the HUD. False once the window has been closed.
+    // Hands the waiting events to the HUD and follows the screen's sleep timeout (the screen
+    // saver held off while it is NeverSleep). False once the window has been closed.
     bool PumpEvents();
     // One picture of the current state, shown in the window.
     void Draw();
@@ -65,6 +67,7 @@ private:
     ScreenSpace screen;
     bool showFrameRate = false;
     bool closed = false;
+    bool keptAwake = false;  // the display's screen saver is held off
     double frameSeconds = 0.0;
     int framesCounted = 0;
     std::string frameRateText;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
+#include "content/scenes/CityQuests.h"
 #include "content/scenes/SceneSounds.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
@@ -338,6 +339,8 @@ void BuildCityScene() {
     BuildStreets();
     GameObject* player = SpawnPlayerWithCamera(CitySpawnPoint);
     BuildCrowd(player ? &player->transform() : nullptr);
+    if (player) BuildCityQuests(*player);
+    BuildCityPickups();
     BuildTraffic();
     BuildDayLight();
     BuildTurningSigns();

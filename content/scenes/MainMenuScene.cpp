@@ -5,8 +5,12 @@
 #include "content/ContentRegistry.h"
 #include "content/scenes/SceneSounds.h"
 #include "content/ui/ControlWiring.h"
+#include "content/ui/InventoryPanel.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/LoginPanel.h"
+#include "content/ui/MainMenuPanel.h"
 #include "content/ui/MessagePanel.h"
+#include "content/ui/ShopPanel.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "core/PersistentConfiguration.h"
 #include "core/StartButtonManager.h"
@@ -38,7 +42,8 @@ void BuildMainMenuScene() {
     titleText.anchor = {0.5f, 0.8f};
     titleText.size = {600.0f, 80.0f};
 
-    GameObject& start = GameObject::Create("StartButton", &canvas.transform());
+    MainMenu menu = BuildMainMenu(canvas.transform());
+    GameObject& start = GameObject::Create("StartButton", &menu.menu.transform());
     Button& button = start.AddComponent<Button>();
     button.anchor = {0.5f, 0.4f};
     button.size = {240.0f, 70.0f};
@@ -54,6 +59,10 @@ void BuildMainMenuScene() {
     localized.text = Ref<Text>(labelText);
     localized.textKey = "PLAY";
 
+    BuildShopPanel(canvas.transform(), menu.shopButton);
+    BuildInventoryPanel(canvas.transform(), menu.inventoryButton);
+    // The menu stays hidden until the player has logged in.
+    BuildLoginPanel(canvas.transform(), menu.menu);
     BuildMessagePanel(canvas.transform());
 
     // Starting goes through the loading screen into the city.

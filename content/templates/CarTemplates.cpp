@@ -60,9 +60,10 @@ MeshRenderer& Look(GameObject& object, MeshRenderer::Mesh mesh, Vector3 size, Ve
 }
 
 GameObject& BuildCar(const std::string& name, const Model& model) {
-    // Cars never touch one another: a queue is kept by the ray, which still sees them, and a
-    // front trigger counts only characters.
+    // Cars never touch one another or what only the player takes: a queue is kept by the ray,
+    // which still sees the cars, and a front trigger counts only characters.
     Physics::IgnoreLayerCollision(CarLayer, CarLayer);
+    Physics::IgnoreLayerCollision(CarLayer, PlayerTriggerLayer);
     GameObject& root = GameObject::Create(name);
     root.SetLayer(CarLayer);
     Car& car = root.AddComponent<Car>();

@@ -2,6 +2,7 @@
 
 #include "content/props/Blade.h"
 #include "content/templates/Layers.h"
+#include "content/templates/QuestMarker.h"
 
 #include <array>
 #include <iterator>
@@ -77,7 +78,6 @@ constexpr float SparkLifetime = 0.3f;  // seconds
 constexpr Color LifeColor = {0.85f, 0.12f, 0.10f};
 constexpr Color LifeBackColor = {0.10f, 0.10f, 0.10f, 0.7f};
 constexpr Color VoiceColor = {0.97f, 0.97f, 0.92f};
-constexpr Color QuestMarkerColor = {1.00f, 0.85f, 0.10f};
 constexpr Vector2 LifeBarSize = {0.9f, 0.1f};  // world units over the head
 constexpr float LookShades[] = {1.0f, 0.8f, 1.15f};
 constexpr Color ShirtColors[] = {{0.80f, 0.15f, 0.15f}, {0.15f, 0.30f, 0.75f}, {0.90f, 0.90f, 0.90f}, {0.20f, 0.55f, 0.25f}};
@@ -149,15 +149,7 @@ AIUI BuildDisplay(GameObject& root, float height) {
     voice.SetEnabled(false);
     ui.DialogImage = Ref<Image>(voice);
 
-    GameObject& marker = GameObject::Create("QuestIndicator", &root.transform());
-    marker.transform().SetLocalPosition({0.0f, height + 0.8f, 0.0f});
-    marker.AddComponent<::LookAtPlayer>();
-    MeshRenderer& look = marker.AddComponent<MeshRenderer>();
-    look.mesh = MeshRenderer::Mesh::Sphere;
-    look.size = {0.3f, 0.3f, 0.3f};
-    look.SetMaterial(std::make_shared<Material>("QuestMarker", QuestMarkerColor));
-    marker.SetActive(false);
-    ui.QuestIndicator = Ref<GameObject>(marker);
+    ui.QuestIndicator = Ref<GameObject>(BuildQuestMarker(root, height + 0.8f));
     return ui;
 }
 

@@ -50,15 +50,12 @@ namespace {
 
 using namespace engine;
 
-// The four forms, in ladder order: model name, state machine, the colour the window draws and
-// the stage's values. With Dec and Inc a stage's lower and upper thresholds, Dec(i) < Dec(i+1) <
-// Inc(i) < Inc(i+1): a fall-back lands above the lower stage's own lower threshold and below its
-// upper one, and an evolution lands above the new stage's lower threshold, so neither cascades
-// into the other. Each evolution clip outlasts the new form's battle cry and scream.
-struct Form {
-    const char* name;
-    const char* controller;
-    Color color;
+// The stages' values, in ladder order beside GorvoForms. With Dec and Inc a stage's lower and
+// upper thresholds, Dec(i) < Dec(i+1) < Inc(i) < Inc(i+1): a fall-back lands above the lower
+// stage's own lower threshold and below its upper one, and an evolution lands above the new
+// stage's lower threshold, so neither cascades into the other. Each evolution clip outlasts the
+// new form's battle cry and scream.
+struct Stage {
     int scoreFactor;
     int damageFactor;
     int valueToIncrease;
@@ -66,13 +63,13 @@ struct Form {
     float pitch;
     const char* evolutionClip;  // none for the first form, which is never evolved into
 };
-constexpr std::array<Form, 4> Forms = {{
-    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}, 10, 10, 5, -1, 1.0f, nullptr},
-    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}, 15, 8, 12, 0, 1.1f,
-     "EvolutionInvertedJacket"},
-    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}, 20, 6, 20, 6, 0.9f, "EvolutionPig"},
-    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}, 30, 4, 30, 14, 0.8f, "EvolutionArmorPig"},
+constexpr std::array<Stage, 4> Stages = {{
+    {10, 10, 5, -1, 1.0f, nullptr},
+    {15, 8, 12, 0, 1.1f, "EvolutionInvertedJacket"},
+    {20, 6, 20, 6, 0.9f, "EvolutionPig"},
+    {30, 4, 30, 14, 0.8f, "EvolutionArmorPig"},
 }};
+static_assert(Stages.size() == GorvoForms.size());
 constexpr Color WeaponColor = {0.15f, 0.12f, 0.10f};
 constexpr Color HatColor = {0.85f, 0.08f, 0.10f};
 constexpr Color CaneColor = {0.95f, 0.30f, 0.30f};
@@ -278,8 +275,9 @@ GameObject& BuildPlayer() {
     // The ladder: the first form is shown and runs; the others wait hidden, their machines off.
     PlayerEvolutions& ladder = player.AddComponent<PlayerEvolutions>();
     Animator* first = nullptr;
-    for (std::size_t i = 0; i < Forms.size(); ++i) {
-        const Form& form = Forms[i];
+    for (std::size_t i = 0; i < GorvoForms.size(); ++i) {
+        const GorvoForm& form = GorvoForms[i];
+        const Stage& values = Stages[i];
         EvolutionParameters& stage = ladder.evolutions.emplace_back();
         Animator& animator = BuildForm(player, form.name, form.controller, form.color, stage, i == 0);
         if (!first) {
@@ -289,12 +287,12 @@ GameObject& BuildPlayer() {
             animator.SetEnabled(false);
         }
         stage.EvolutionName = static_cast<GorvoEvolutions>(i);
-        if (form.evolutionClip) stage.EvolutionClip = Clip(form.evolutionClip);
-        stage.ScoreFactor = form.scoreFactor;
-        stage.DamageFactor = form.damageFactor;
-        stage.ValueToIncreaseEvolution = form.valueToIncrease;
-        stage.ValueToDecreaseEvolution = form.valueToDecrease;
-        stage.Pitch = form.pitch;
+        if (values.evolutionClip) stage.EvolutionClip = Clip(values.evolutionClip);
+        stage.ScoreFactor = values.scoreFactor;
+        stage.DamageFactor = values.damageFactor;
+        stage.ValueToIncreaseEvolution = values.valueToIncrease;
+        stage.ValueToDecreaseEvolution = values.valueToDecrease;
+        stage.Pitch = values.pitch;
     }
     // The first form's skeleton, the skin bound to it at start, the shadows under it and the
     // costume it can wear.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "engine/math/Color.h"
+
 class ChristmanSkinManager;
 
 namespace engine {
@@ -13,6 +17,19 @@ namespace content {
 // Template paths.
 inline constexpr const char* PlayerTemplate = "Player/Gorvo";
 inline constexpr const char* CameraRigTemplate = "Player/CameraRig";
+
+// The four forms, in ladder order: model name, state machine and the colour the window draws.
+struct GorvoForm {
+    const char* name;
+    const char* controller;
+    engine::Color color;
+};
+inline constexpr std::array<GorvoForm, 4> GorvoForms = {{
+    {"Normal", "Animators/GorvoNormal", {0.95f, 0.45f, 0.05f}},
+    {"InvertedJacket", "Animators/GorvoInvertedJacket", {0.15f, 0.75f, 0.95f}},
+    {"Pig", "Animators/GorvoPig", {0.98f, 0.45f, 0.70f}},
+    {"ArmorPig", "Animators/GorvoArmorPig", {0.70f, 0.20f, 0.90f}},
+}};
 
 // The costume's pieces on the first form's model.
 inline constexpr const char* CostumeHatName = "ChristmasHat";

@@ -22,4 +22,10 @@ void WireClick(engine::Button& button, engine::Ref<engine::Component> target, st
     WireEvent(button.onClick, std::move(target), std::move(operation), std::move(arg));
 }
 
+void WireShown(engine::Button& button, engine::GameObject& object, bool shown) {
+    button.onClick.AddPersistentListener([target = engine::Ref<engine::GameObject>(object), shown] {
+        if (engine::GameObject* o = target.Get()) o->SetActive(shown);
+    });
+}
+
 } // namespace content

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }
 
 namespace content {
@@ -21,5 +22,7 @@ void WireEvent(engine::Event<>& event, engine::Ref<engine::Component> target, st
 // The same, on a button's click.
 void WireClick(engine::Button& button, engine::Ref<engine::Component> target, std::string operation,
                engine::WireArg arg = {});
+// A button that switches an object on or off (a panel's open and close buttons).
+void WireShown(engine::Button& button, engine::GameObject& object, bool shown);
 
 } // namespace content

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "JsonMultiLanguage/UiTextMultiLanguage.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/LoadingScreen.h"
 #include "content/ui/ScreenLayout.h"
+#include "content/ui/WidgetBuilders.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -30,34 +30,6 @@ constexpr const char* SubtitleTextName = "SubtitleText";
 
 GameObject& Group(const char* name, Transform& parent) { return GameObject::Create(name, &parent); }
 
-Text& Label(Transform& parent, const char* name, Vector2 anchor, Vector2 size, int fontSize,
-            Text::Alignment alignment = Text::Alignment::Center) {
-    Text& text = GameObject::Create(name, &parent).AddComponent<Text>();
-    text.anchor = anchor;
-    text.size = size;
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    return text;
-}
-
-// A player-facing caption, in the current language.
-Text& LocalizedLabel(Transform& parent, const char* name, const char* key, Vector2 anchor, Vector2 size,
-                     int fontSize, Text::Alignment alignment = Text::Alignment::Center) {
-    Text& text = Label(parent, name, anchor, size, fontSize, alignment);
-    UiTextMultiLanguage& localized = text.gameObject().AddComponent<UiTextMultiLanguage>();
-    localized.text = Ref<Text>(text);
-    localized.textKey = key;
-    return text;
-}
-
-Button& CaptionedButton(Transform& parent, const char* name, const char* key, Vector2 anchor, Vector2 size) {
-    Button& button = GameObject::Create(name, &parent).AddComponent<Button>();
-    button.anchor = anchor;
-    button.size = size;
-    LocalizedLabel(button.transform(), "Label", key, anchor, size, size.y >= 110.0f ? 26 : 30);
-    return button;
-}
-
 // A radial cool-down dial laid over a button.
 Ref<Image> CooldownDial(Button& button, const char* name) {
     Image& image = GameObject::Create(name, &button.transform()).AddComponent<Image>();
@@ -74,14 +46,6 @@ Joystick& MakeJoystick(Transform& parent, const char* name, Vector2 anchor) {
     joystick.size = {480.0f, 480.0f};  // the floating joystick's touch area
     joystick.radius = 80.0f;
     return joystick;
-}
-
-Image& Panel(Transform& parent, const char* name, Vector2 anchor, Vector2 size, Color color) {
-    Image& image = GameObject::Create(name, &parent).AddComponent<Image>();
-    image.anchor = anchor;
-    image.size = size;
-    image.color = color;
-    return image;
 }
 
 std::shared_ptr<const Sprite> LifePicture(const char* name) {
@@ -162,7 +126,8 @@ void BuildQuestPanels(GameUIManager& hud, Transform& canvas) {
     LocalizedLabel(q, "QuestTitle", "HUD_QUEST", {0.5f, 0.92f}, {400.0f, 40.0f}, 30);
     hud.questDescriptionText = Ref<Text>(Label(q, "QuestDescription", {0.5f, 0.875f}, {680.0f, 40.0f}, 24));
     hud.currentObjetivesReachedText = Ref<Text>(Label(q, "ObjetivesReached", {0.47f, 0.83f}, {100.0f, 40.0f}, 28, Text::Alignment::Right));
-    Label(q, "ObjetivesSeparator", {0.5f, 0.83f}, {30.0f, 40.0f}, 28).text = "/";
+    // assign: g++ 12 misreads a one-character literal assigned here (-Wrestrict).
+    Label(q, "ObjetivesSeparator", {0.5f, 0.83f}, {30.0f, 40.0f}, 28).text.assign(1, '/');
     hud.requiredObjetivesText = Ref<Text>(Label(q, "RequiredObjetives", {0.53f, 0.83f}, {100.0f, 40.0f}, 28, Text::Alignment::Left));
     LocalizedLabel(q, "TimeCaption", "HUD_TIME", {0.36f, 0.785f}, {140.0f, 36.0f}, 24, Text::Alignment::Right);
     hud.questRemainingTimeText = Ref<Text>(Label(q, "QuestRemainingTime", {0.44f, 0.785f}, {120.0f, 36.0f}, 24, Text::Alignment::Left));

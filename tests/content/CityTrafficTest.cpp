@@ -13,6 +13,7 @@
 #include "engine/rendering/RenderSettings.h"
 #include "player/ChristmanSkinManager.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "world/AmbientLightManager.h"
 #include "world/Car.h"
 #include "world/CarsSpawnManager.h"
@@ -28,6 +29,7 @@ bool Finite(Quaternion q) { return std::isfinite(q.x) && std::isfinite(q.y) && s
 TEST(CityTraffic, FillsTheStreetsWithFiftyCarsThatStopForThePlayerOnTheirPath) {
     Random::InitState(4);
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
     ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
 
     // The day, the signs, the bats and the costume are there.

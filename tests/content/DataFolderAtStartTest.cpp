@@ -43,7 +43,8 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
 }
 
 fs::path DataFolder(const std::string& name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / ("gorvo-start-" + name);
+    // One per process: test runs of several checkouts may share the temporary folder.
+    const fs::path folder = fs::path(::testing::TempDir()) / ("gorvo-start-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all);
@@ -79,8 +80,8 @@ void RunSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
-// This seed's player beats the empty device best within the run, so the store is saved.
-const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seed", "2", "--seconds", "150"};
+// The built-in player logs in on a fresh data folder, and the log-in method is saved at once.
+const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seconds", "10"};
 const std::vector<std::string> ShortRun = {"--headless", "--frames", "5"};
 
 } // namespace
@@ -106,7 +107,7 @@ TEST(DataFolderAtStart, BadFilesAreReportedAndLeftAsTheyWere) {
         EXPECT_EQ(entries["odd"], nlohmann::json({{"int", "x"}})) << entries;
         EXPECT_EQ(entries["wide"], nlohmann::json({{"int", 5000000000}})) << entries;
         EXPECT_EQ(entries["volume"], nlohmann::json({{"float", 0.5}})) << entries;
-        EXPECT_TRUE(entries.contains("HPPoints")) << "the run saved nothing: " << entries;
+        EXPECT_TRUE(entries.contains("LoginMethod")) << "the run saved nothing: " << entries;
     };
     auto keptAside = [](const fs::path& data) {
         EXPECT_EQ(fs::symlink_status(data / "prefs.json.unreadable").type(), fs::file_type::fifo);
@@ -171,7 +172,7 @@ TEST(DataFolderAtStart, BadFilesAreReportedAndLeftAsTheyWere) {
 TEST(DataFolderAtStart, AFolderOthersCanReadIsUsedWithAWarning) {
     const fs::path data = DataFolder("open-folder");
     fs::permissions(data, fs::perms(0755));
-    const fs::path output = data.parent_path() / "gorvo-start-open-folder.out";
+    const fs::path output = fs::path(data.string() + ".out");
     EXPECT_EQ(WaitFor(StartGorvo({"--headless", "--frames", "2", "--data-dir", data.string()}, output)), 0);
     EXPECT_NE(FileBytes(output).find("data folder " + data.string() + " can be read by other users (chmod 700 it)"),
               std::string::npos)
@@ -182,8 +183,8 @@ TEST(DataFolderAtStart, AFolderOthersCanReadIsUsedWithAWarning) {
 // Two games on one data folder would each keep the store in memory, and the last save would win.
 TEST(DataFolderAtStart, ASecondGameOnAFolderInUseIsRefusedAndTheFirstSavesWhole) {
     const fs::path data = DataFolder("second");
-    const fs::path firstOutput = data.parent_path() / "gorvo-start-second-1.out";
-    const fs::path secondOutput = data.parent_path() / "gorvo-start-second-2.out";
+    const fs::path firstOutput = fs::path(data.string() + "-1.out");
+    const fs::path secondOutput = fs::path(data.string() + "-2.out");
     const std::string stored = R"({"format": 1, "entries": {"HPPoints": {"int": 77}, "odd": {"int": "x"}}})";
     WriteFile(data / "prefs.json", stored);
 

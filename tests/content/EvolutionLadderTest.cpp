@@ -25,6 +25,7 @@
 #include "player/PlayerEvolutions.h"
 #include "presentation/CameraRumble.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
@@ -216,6 +217,32 @@ TEST_F(Ladder, EveryMachineKeepsTheBattleCryAndScreamWithNoMoveTriggerWayOutBefo
         EXPECT_EQ(visited, (std::vector<std::string>{"MovementBlendTree", "BattleCry", "ZombieScream", "MovementBlendTree"}));
         for (int j = 0; j < 4; ++j) Stage(j).Model->SetActive(j == 0);
         GlobalVariables::IsEvolving = false;
+    }
+}
+
+// An attack ends its swing (OnFisnishAttack, which lets the next tap through) only once its way
+// back to movement has begun. A tap before that would enter the next attack from this one, and
+// this one's exit, coming after the next one's entry, would clear the attack flag the next
+// swing needs to land.
+TEST_F(Ladder, EveryAttackEndsItsSwingOnlyOnceItsWayBackToMovementHasBegun) {
+    ASSERT_NO_FATAL_FAILURE(Enter(0, 0));
+    for (int i = 0; i < 4; ++i) {
+        const AnimatorController& machine = *Machine(i).controller;
+        for (const AnimatorController::State& state : machine.states) {
+            int ends = 0;
+            for (const auto& event : state.events) {
+                if (event.operation != "OnFisnishAttack") continue;
+                ++ends;
+                bool back = false;
+                for (const AnimatorController::Transition& way : machine.transitions) {
+                    if (way.from != machine.FindState(state.name) || !way.hasExitTime) continue;
+                    back = true;
+                    EXPECT_GE(event.time, way.exitTime * state.length) << machine.name << " " << state.name;
+                }
+                EXPECT_TRUE(back) << machine.name << " " << state.name;
+            }
+            EXPECT_LE(ends, 1) << machine.name << " " << state.name;
+        }
     }
 }
 
@@ -506,8 +533,11 @@ namespace {
 // the enemies a test puts down are there.
 class LadderInTheCity : public Ladder {
 protected:
+    std::optional<testing_support::CloudTestbed> cloud;
+
     void SetUp() override {
         Ladder::SetUp();
+        cloud.emplace(engine);
         Random::InitState(3);  // the swings' variants, so a run repeats
         ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
         EnemiesSpawn::Instance()->SetAllowSpawn(false);
@@ -707,5 +737,17 @@ TEST_F(LadderInTheCity, ARestartOrGameOverAtAStageWhoseLowerThresholdIs0EndsTheF
             EXPECT_EQ(PlayerBehaviour::Instance(), nullptr);
             ASSERT_NO_FATAL_FAILURE(SetUp());
         }
+    }
+}
+
+// The first swing's end lets a tap through at once, and that next swing lands too.
+TEST_F(LadderInTheCity, ASwingTappedAsSoonAsThePreviousOneEndsStillCounts) {
+    for (int swing = 0; swing < 6; ++swing) {
+        SCOPED_TRACE(swing);
+        ASSERT_TRUE(StepUntil([&] { return !Hub().isAttacking; }));
+        ASSERT_TRUE(testing_support::Tap("AttackButton"));
+        ASSERT_TRUE(StepUntil([&] { return Hub().isAttackValid; }, 60));
+        EXPECT_TRUE(Hub().isAttacking) << "the damage window of an attack that does not count";
+        ASSERT_TRUE(StepUntil([&] { return !Hub().isAttackValid; }, 60));
     }
 }

@@ -6,18 +6,23 @@
 #include "core/StartButtonManager.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "online/FirebaseCloudFirestoreManager.h"
 #include "ui/UIMessagesManager.h"
+#include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine::LogCapture capture;
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(3);
     EXPECT_EQ(engine.ActiveScene().buildIndex(), 0);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
 
     engine::GameObject* start = engine::GameObject::Find("StartButton");
     ASSERT_NE(start, nullptr);
@@ -35,14 +40,16 @@ TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
 TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
     ASSERT_NE(UIMessagesManager::Instance(), nullptr);
     EXPECT_EQ(UIMessagesManager::Instance()->messageList.List.size(), 5u);
     EXPECT_NE(FirebaseCloudFirestoreManager::Instance(), nullptr);
-    engine::GameObject* label = engine::GameObject::Find("Label");
+    engine::Transform* label = engine::GameObject::Find("StartButton")->transform().Find("Label");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Play");
+    EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text, "Play");
 
     UIMessagesManager::Instance()->SetMessage(4, UIMessageType::Choice);
     engine.RunFrames(30);
@@ -54,8 +61,10 @@ TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) 
 TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
     const app::ScreenSpace space{1920, 1080};
     auto centreOf = [&](const char* name) {
         const auto rect = space.WidgetRect(*engine::GameObject::Find(name)->GetComponent<engine::Graphic>());
@@ -76,6 +85,7 @@ TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
 TEST(MainMenuScene, ADoubleTapOnCloseDoesNotSwallowTheNextMessage) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
     UIMessagesManager& messages = *UIMessagesManager::Instance();

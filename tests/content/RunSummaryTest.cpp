@@ -6,12 +6,17 @@
 #include "app/RunSummary.h"
 #include "content/ContentRegistry.h"
 #include "core/GlobalVariables.h"
+#include "core/quests/QuestManager.h"
 #include "enemies/EnemiesSpawn.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "player/PlayerActions.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "world/CoinsSpawn.h"
+#include "world/MoneyController.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 using namespace engine;
 
@@ -20,6 +25,7 @@ namespace {
 class Summary : public ::testing::Test {
 protected:
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
     app::RunSummary summary;
 
     // Frames as the app runs them, the summary watching after each, until `done` holds.
@@ -81,6 +87,49 @@ TEST_F(Summary, CountsTheEvolutionsUpAndDownAndNamesTheHighestFormButNotRestores
     EXPECT_EQ(summary.EvolutionsDown(), 1);
     EXPECT_EQ(summary.HighestForm(), GorvoEvolutions::ArmorPig);
     EXPECT_NE(summary.Text(engine).find("evolution:    stage 3, highest form ArmorPig, 3 up, 1 down\n"), std::string::npos)
+        << summary.Text(engine);
+}
+
+TEST_F(Summary, CountsTheQuestsGivenCompletedAndExpiredAndThePickupsTakenOnce) {
+    ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
+    EnemiesSpawn::Instance()->SetAllowSpawn(false);
+    QuestManager& quests = *QuestManager::Instance();
+    for (Quest& quest : quests.questListEN->List) quest.TimeToComplete = 2;
+
+    // One completed, one expired.
+    quests.randomTimeToSetNewQuest = 0.0f;
+    ASSERT_TRUE(Until([&] { return quests.IsDoingQuest(); }));
+    quests.DebugCompleteQuest();
+    Settle();  // the next wait lasts seconds
+    quests.randomTimeToSetNewQuest = 0.0f;
+    quests.currentTimeToSetNewQuest = 0.0f;
+    ASSERT_TRUE(Until([&] { return quests.IsDoingQuest(); }));
+    ASSERT_TRUE(Until([&] { return !quests.IsDoingQuest(); }));
+    // A third, running when its scene goes, is neither.
+    quests.randomTimeToSetNewQuest = 0.0f;
+    ASSERT_TRUE(Until([&] { return quests.IsDoingQuest(); }));
+    engine.LoadScene(content::CityScene);
+    Settle();
+    EXPECT_EQ(summary.QuestsGiven(), 3);
+    EXPECT_EQ(summary.QuestsCompleted(), 1);
+    EXPECT_EQ(summary.QuestsExpired(), 1);
+
+    // A pickup is counted when taken, once, through the 2 s it lies there afterwards.
+    CoinsSpawn::Instance()->timeToSpawnCoin = 0.1f;
+    MoneyController* pickup = nullptr;
+    ASSERT_TRUE(Until([&] {
+        auto all = engine.FindAll<MoneyController>();
+        pickup = all.empty() ? nullptr : all.front();
+        return pickup != nullptr;
+    }));
+    PlayerBehaviour::Instance()->transform().SetPosition(pickup->transform().position());
+    const Ref<GameObject> taken(pickup->gameObject());
+    ASSERT_TRUE(Until([&] { return pickup->WasTaked(); }, 30));
+    CoinsSpawn::Instance()->timeToSpawnCoin = 1e9f;
+    ASSERT_TRUE(Until([&] { return !taken; }, 300));
+    EXPECT_EQ(summary.PickupsTaken(), 1);
+    EXPECT_NE(summary.Text(engine).find("quests:       3 given, 1 completed, 1 expired\npickups:      1 taken\n"),
+              std::string::npos)
         << summary.Text(engine);
 }
 

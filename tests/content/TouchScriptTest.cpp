@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/TouchScript.h"
 
 using app::Touch;
@@ -52,7 +54,7 @@ TEST(TouchScript, ABadLineNamesItsFileAndLine) {
 }
 
 TEST(TouchScript, OnlyARegularFileOfSensibleSizeIsRead) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "gorvo-touch-load";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-touch-load-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path good = folder / "walk.touches";

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/window/ScreenSpace.h"
 #include "app/window/WindowView.h"
 #include "content/ContentRegistry.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/Joystick.h"
 #include "player/PlayerBehaviour.h"
 #include "ui/GameUIManager.h"
+#include "support/CloudTestbed.h"
 
 // These run under a virtual display (tests/window/under_xvfb.sh starts one per test).
 
@@ -40,7 +43,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path WorkFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("gorvo-window-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -179,6 +182,7 @@ protected:
     LogCapture log;
     std::unique_ptr<app::WindowView> view;  // outlives the engine, whose loop draws into it
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override {
         content::RegisterContent();
@@ -233,9 +237,16 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, at);
         Frames(1);
     }
+    // A first launch: a click on the log-in panel's guest button brings the menu.
+    void LogIn() {
+        ASSERT_TRUE(FramesUntil([] { return FireBaseAuthentication::Auth != nullptr; }));
+        Click("AnonymousLoginButton");
+        ASSERT_TRUE(FramesUntil([] { return GameObject::Find("StartButton") != nullptr; }));
+    }
     void EnterCity() {
         engine.LoadScene(content::MainMenuScene);
         Frames(3);
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         Click("StartButton");
         ASSERT_TRUE(FramesUntil([&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
         Frames(3);
@@ -247,6 +258,7 @@ protected:
 TEST_F(WindowPlay, AClickOnTheStartButtonLoadsTheCity) {
     engine.LoadScene(content::MainMenuScene);
     Frames(3);
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     // A click beside the button does nothing.
     const Vector2 beside = PixelOf(CentreOf("StartButton")) + Vector2{0.0f, -200.0f};
     Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, beside);
@@ -340,4 +352,15 @@ TEST_F(WindowPlay, TheScreenResolutionsAreTheWindowsSizes) {
     EXPECT_EQ(Screen::Current(), (Resolution{800, 600}));
     EXPECT_EQ(view->space().pixelWidth, 800);
     EXPECT_EQ(view->space().pixelHeight, 600);
+}
+
+// The main menu asks the screen to stay on; the window then holds the display's screen saver off.
+TEST_F(WindowPlay, TheMenuKeepsTheDisplayAwake) {
+    Screen::SetSleepTimeout(Screen::SystemSetting);
+    Frames(1);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+    engine.LoadScene(content::MainMenuScene);
+    Frames(3);
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
 }

@@ -15,6 +15,13 @@ struct Resolution {
 // window; a headless run keeps a fixed list. Asking for a resolution resizes the window.
 class Screen {
 public:
+    // Sleep timeouts: the device's own setting, or never dimming while the game runs. A
+    // windowed run keeps the display's screen saver off while it is NeverSleep.
+    static constexpr int SystemSetting = -2;
+    static constexpr int NeverSleep = -1;
+    static int SleepTimeout() { return sleepTimeout; }
+    static void SetSleepTimeout(int value) { sleepTimeout = value; }
+
     static const std::vector<Resolution>& Resolutions() { return resolutions; }
     static Resolution Current() { return current; }
     static void SetResolution(int width, int height);
@@ -28,6 +35,7 @@ private:
     static inline std::vector<Resolution> resolutions = {{1280, 720}, {1600, 900}, {1920, 1080}};
     static inline Resolution current = {1280, 720};
     static inline std::optional<Resolution> requested;
+    static inline int sleepTimeout = SystemSetting;
 };
 
 } // namespace engine

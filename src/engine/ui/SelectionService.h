@@ -15,6 +15,9 @@ public:
 
     GameObject* currentSelectedGameObject() const { return selected.Get(); }
     void SetSelectedGameObject(GameObject* object) { selected.Reset(object); }
+    // Keeps a control selected for gamepad and keyboard: with none selected (a click on empty
+    // space clears it) `remembered` is selected again, otherwise it becomes the current one.
+    void KeepSelected(Ref<GameObject>& remembered);
 
     void OnCreate() override;
 

@@ -8,6 +8,7 @@
 #include "JsonMultiLanguage/UIDropdownMultiLanguage.h"
 #include "JsonMultiLanguage/UiImageMultiLanguage.h"
 #include "JsonMultiLanguage/UiTextMultiLanguage.h"
+#include "core/quests/QuestManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -210,6 +211,7 @@ void MultiLanguageController::UpdateBaseComponent() {
     engine::Engine& engine = engine::Engine::Current();
     for (BaseMultiLanguage* text : engine.FindAll<BaseMultiLanguage>(true)) text->UpdateLanguage();
     for (UIDropdownMultiLanguage* dropdown : engine.FindAll<UIDropdownMultiLanguage>(true)) dropdown->UpdateLanguage();
+    if (QuestManager* quests = QuestManager::Instance()) quests->UpdateLanguage();
 }
 
 void MultiLanguageController::UpdateLanguageAudio() {

@@ -59,7 +59,7 @@ public:
     std::string ReturnStringLanguage() const;
 
     // Refreshes, over every component of the kind in memory, active or inactive.
-    void UpdateBaseComponent();   // localized texts and dropdowns
+    void UpdateBaseComponent();   // localized texts and dropdowns, then the quest giver's texts
     void UpdateLanguageAudio();   // clips of the localized audio sources, assigned, not played
     void UpdateLanguageSprite();  // pictures of the localized images
     void UpdateSpecificLanguageAudio(AudioSourceMultiLanguage& component);

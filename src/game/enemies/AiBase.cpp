@@ -5,6 +5,7 @@
 
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
+#include "core/quests/QuestManager.h"
 #include "enemies/AIPathToFollow.h"
 #include "enemies/EnemiesSpawn.h"
 #include "enemies/MoveThrowObject.h"
@@ -338,6 +339,11 @@ void AiBase::Dead(bool givePoints) {
             rules->ManagePoints(GlobalVariables::UseMoreHPPoints ? 150 : 100);
             rules->ManageEvolutionBar(1);
         }
+        // The quest giver counts it only while a normal quest runs.
+        if (QuestManager* quests = QuestManager::Instance()) {
+            const Quest* quest = quests->CurrentQuest();
+            if (quest && quest->ObjectType == objectType) quests->IncreaseCurrentQuestObjetiveCounter();
+        }
     }
     a.IsDead = true;
     if (engine::NavAgent* agent = navAgent.Get()) agent->isStopped = true;
@@ -349,6 +355,8 @@ void AiBase::Dead(bool givePoints) {
         living.erase(std::remove_if(living.begin(), living.end(), [this](const auto& e) { return e.Get() == this; }),
                      living.end());
     }
+    // The quest arrow lets go of this enemy if it pointed at it.
+    if (QuestManager* quests = QuestManager::Instance()) quests->ValidateDestroyedObjectIndicator(gameObject());
     StartRoutine(WaitToDestroy());
 }
 
@@ -360,8 +368,17 @@ engine::Routine AiBase::WaitToDestroy() {
 void AiBase::KillEnemy() { Dead(true); }
 
 void AiBase::IndicatorManager() {
-    // Without a quest giver no enemy is a quest target, so the marker stays hidden.
-    if (engine::GameObject* marker = ui.QuestIndicator.Get()) marker->SetActive(false);
+    engine::GameObject* marker = ui.QuestIndicator.Get();
+    QuestManager* quests = QuestManager::Instance();
+    const Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+    if (quests && quests->IsDoingQuest() && quests->CurrentQuestType() == QuestManager::QuestTypes::NormalQuest &&
+        quest && quest->ObjectType == objectType) {
+        if (marker) marker->SetActive(true);
+        quests->CalculateClosestDistance(attributes.DistanceToPlayer, gameObject());
+        return;
+    }
+    if (marker) marker->SetActive(false);
+    if (quests) quests->ValidateDestroyedObjectIndicator(gameObject());
 }
 
 void AiBase::DialogManager() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectType.h"
+#include "core/quests/ObjectType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

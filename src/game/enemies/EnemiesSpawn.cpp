@@ -1,11 +1,13 @@
 #include "enemies/EnemiesSpawn.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/GlobalVariables.h"
 #include "core/LoadingScreenBarSystem.h"
 #include "core/SceneSingleton.h"
+#include "core/quests/QuestManager.h"
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -67,8 +69,16 @@ engine::Transform* EnemiesSpawn::ReferencePoint() const {
 }
 
 int EnemiesSpawn::ChooseEnemyIndex() const {
-    // Without a quest giver in this build every kind is equally likely.
-    return engine::Random::Range(0, static_cast<int>(enemies.size()));
+    const int drawn = engine::Random::Range(0, static_cast<int>(enemies.size()));
+    // Between quests the last quest's kind still steers the choice while the arrow is hidden.
+    const QuestManager* quests = QuestManager::Instance();
+    const Quest* quest = quests ? quests->CurrentQuest() : nullptr;
+    if (!quest || quests->CalculateQuestDirectionIndicatorStatus()) return drawn;
+    // A kind past the templates' end cannot be created: the draw stands.
+    const std::size_t count = std::min(enemiesSpawnInformation.size(), enemies.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (enemiesSpawnInformation[i].EnemyObjectType == quest->ObjectType) return static_cast<int>(i);
+    return drawn;
 }
 
 void EnemiesSpawn::SpawnOn(const engine::Template& recipe, AIPathToFollow& path) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/ObjectType.h"
+#include "core/quests/ObjectType.h"
 #include "engine/core/Template.h"
 
 // The kind of one of the crowd spawner's enemy templates; entry i describes template i.

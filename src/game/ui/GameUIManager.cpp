@@ -58,13 +58,8 @@ void GameUIManager::OnFirstFrame() {
 
 void GameUIManager::OnFrame() {
     if (GlobalVariables::GameIsPlaying) return;
-    engine::SelectionService* selection = engine::SelectionService::Current();
-    if (!selection) return;
-    // A click on empty space clears the selection; gamepad and keyboard need one back.
-    if (engine::GameObject* current = selection->currentSelectedGameObject())
-        lastSelectedObject.Reset(current);
-    else
-        selection->SetSelectedGameObject(lastSelectedObject.Get());
+    if (engine::SelectionService* selection = engine::SelectionService::Current())
+        selection->KeepSelected(lastSelectedObject);
 }
 
 void GameUIManager::OnPhysicsStep() {

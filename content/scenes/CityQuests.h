@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+// Scene 1's quests: the quest giver with both languages' lists, the quest arrow as a child of
+// `player`, and the five mini-game entrances, switched off. None of the entrances is given yet:
+// their scenes are still to come, so the quest giver's entrance list stays empty.
+void BuildCityQuests(engine::GameObject& player);
+
+// Scene 1's pickup spawner and its places along the streets, each with its pickup template.
+void BuildCityPickups();
+
+} // namespace content
