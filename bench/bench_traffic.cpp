@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "CityCrowd.h"
 #include "content/ContentRegistry.h"
-#include "content/templates/CrowdTemplates.h"
 #include "core/GlobalVariables.h"
 #include "enemies/EnemiesSpawn.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "player/PlayerBehaviour.h"
@@ -43,15 +42,7 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
     else
         traffic->maxCarsCount = 0;
 
-    // The crowd along the streets around the player, as in the crowd's benchmark.
-    const Vector3 centre = PlayerBehaviour::Instance()->transform().position();
-    for (int i = 0; i < Enemies; ++i) {
-        const float along = Random::Range(-60.0f, 60.0f);
-        const float street = 26.0f * static_cast<float>(Random::Range(-2, 3));
-        const Vector3 at = i % 2 ? Vector3{centre.x + along, 0.0f, centre.z + street}
-                                 : Vector3{centre.x + street, 0.0f, centre.z + along};
-        Instantiate(Template::Find(content::CrowdTemplates[i % 8]), at);
-    }
+    bench_support::PlaceCrowdAlongTheStreets(PlayerBehaviour::Instance()->transform().position(), Enemies);
     // Long enough for every car to have left its path's start and be driving or halted in traffic.
     engine.RunFrames(20 * 60);
     int driving = 0;

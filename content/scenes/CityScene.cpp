@@ -62,9 +62,9 @@ constexpr Color BlockColors[] = {
 constexpr Color WallColor = {0.58f, 0.58f, 0.56f};
 constexpr Color AsphaltColor = {0.24f, 0.25f, 0.27f};
 
-void Scenery(const std::string& name, Vector3 centre, Vector3 size, Color color) {
+void Scenery(const std::string& name, Vector3 centre, Vector3 size, Color color, const char* tag = "Scenery") {
     GameObject& object = GameObject::Create(name);
-    object.SetTag("Scenery");
+    object.SetTag(tag);
     object.transform().SetPosition(centre);
     object.AddComponent<BoxCollider>().size = size;
     MeshRenderer& look = object.AddComponent<MeshRenderer>();
@@ -258,16 +258,6 @@ constexpr float BatHeight = 7.0f;
 constexpr Color BatColor = {0.12f, 0.10f, 0.14f};
 constexpr Color StalactiteColor = {0.55f, 0.52f, 0.48f};
 
-void Stalactite(const char* name, Vector3 at, Vector3 size) {
-    GameObject& rock = GameObject::Create(name);
-    rock.SetTag("Stalactite");
-    rock.transform().SetPosition(at);
-    rock.AddComponent<BoxCollider>().size = size;
-    MeshRenderer& look = rock.AddComponent<MeshRenderer>();
-    look.size = size;
-    look.SetMaterial(std::make_shared<Material>("Stalactite", StalactiteColor));
-}
-
 void BuildBat(const std::string& name, const std::vector<Vector3>& waypoints) {
     GameObject& chain = GameObject::Create(name + "Waypoints");
     for (Vector3 at : waypoints) GameObject::Create("Waypoint", &chain.transform()).transform().SetPosition(at);
@@ -294,8 +284,8 @@ void BuildBats() {
     const Vector3 skipAt{10.0f, BatHeight, road};
     BuildBat("Bat1", {{-50.0f, BatHeight, road}, {-20.0f, BatHeight, road}, skipAt, {40.0f, BatHeight, road}});
     BuildBat("Bat2", {{road, BatHeight, -40.0f}, {road, BatHeight, -10.0f}, {road, BatHeight, 20.0f}, {road, BatHeight, 50.0f}});
-    Stalactite("Stalactite", skipAt + skipAt.Normalized() * 3.0f, {5.0f, 1.5f, 1.0f});
-    Stalactite("Stalactite", {-road, BatHeight + 1.0f, -road}, {0.6f, 1.5f, 0.6f});
+    Scenery("Stalactite", skipAt + skipAt.Normalized() * 3.0f, {5.0f, 1.5f, 1.0f}, StalactiteColor, "Stalactite");
+    Scenery("Stalactite", {-road, BatHeight + 1.0f, -road}, {0.6f, 1.5f, 0.6f}, StalactiteColor, "Stalactite");
 }
 
 // The costume pickup, a parcel up the player's street.

@@ -18,16 +18,13 @@
 #include "world/Car.h"
 #include "world/CarsSpawnManager.h"
 #include "world/RotateWheel.h"
+#include "support/FixedSteps.h"
 
 using namespace engine;
 
 namespace {
 
-Engine::Options OneStepPerFrame() {
-    Engine::Options options;
-    options.frameDelta = Time::FixedStep;
-    return options;
-}
+using testing_support::OneStepPerFrame;
 
 LoopingPath& SquarePath(float side) {
     GameObject& object = GameObject::Create("Path");

@@ -10,16 +10,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/FixedSteps.h"
 
 using namespace engine;
 
 namespace {
 
-Engine::Options OneStepPerFrame() {
-    Engine::Options options;
-    options.frameDelta = Time::FixedStep;
-    return options;
-}
+using testing_support::OneStepPerFrame;
 
 // A bat on a body without gravity and its chain of waypoints.
 struct Flight {
