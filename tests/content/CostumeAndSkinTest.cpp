@@ -93,6 +93,7 @@ TEST_F(DressedPlayer, OnlyThePlayerTakesTheCostumeOnceAndThePickupGoes) {
 
     const Ref<GameObject> pickup(*parcel);
     ASSERT_NE(costume->pickUpClip, nullptr);
+    const std::string clip = costume->pickUpClip->name;  // the pickup goes with its fields
     player->GetComponent<CharacterController>()->Move({10, 0, 0});
     engine.RunFrames(5);
     EXPECT_TRUE(Piece(content::CostumeHatName)->activeSelf());
@@ -102,7 +103,7 @@ TEST_F(DressedPlayer, OnlyThePlayerTakesTheCostumeOnceAndThePickupGoes) {
     EXPECT_EQ(AudioSource::PlayCount(), sounds + 1);
     const AudioClip* played = PlayerBehaviour::Instance()->PlayerSounds()->sfxAudioSource->LastPlayedClip();
     ASSERT_NE(played, nullptr);
-    EXPECT_EQ(played->name, costume->pickUpClip->name);
+    EXPECT_EQ(played->name, clip);
     EXPECT_FALSE(pickup);
 
     player->GetComponent<CharacterController>()->Move({-10, 0, 0});
