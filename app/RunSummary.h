@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class CarsSpawnManager;
 class MoneyController;
 class CinematicController;
 class PlayerEvolutions;
@@ -42,8 +43,10 @@ public:
     int CinematicsPlayed() const { return cinematicsPlayed; }
     int CinematicsSkipped() const { return cinematicsSkipped; }
     int CinematicsPassedOver() const { return cinematicsPassedOver; }
+    int CarsCreated() const { return carsCreated; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form, the quests given and how they ended, and the pickups taken.
+    // the player's changes of form, the quests given and how they ended, the pickups taken and
+    // the cars the traffic created.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
@@ -53,6 +56,7 @@ private:
     void ObserveQuests();
     void ObservePickups(engine::Engine& engine);
     void ObserveCinematic(engine::Engine& engine);
+    void ObserveTraffic(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -85,6 +89,10 @@ private:
     int questsExpired = 0;
     std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
     int pickupsTaken = 0;
+    // The scene's traffic spawner, and how many of its cars are counted.
+    engine::Ref<CarsSpawnManager> traffic;
+    int trafficCounted = 0;
+    int carsCreated = 0;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

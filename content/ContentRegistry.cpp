@@ -3,6 +3,7 @@
 #include "content/scenes/CityScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/TestYardScene.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
@@ -15,6 +16,7 @@ namespace content {
 void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
+    RegisterCarTemplates();
     RegisterPickupTemplates();
     engine::StateBehaviour::Register<UIPanelAnimatorBehaviour>("UIPanelAnimatorBehaviour");
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
