@@ -14,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneRegistry.h"
 #include "online/FireBaseAuthentication.h"
 #include "platform/AccountService.h"
 #include "platform/Browser.h"
@@ -47,6 +48,13 @@ int RunGame(const AppOptions& options) {
     // From the start, so that an interrupt during the set-up still ends in a save.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    // The scenes are known before anything else is touched: a start scene that none has is a bad
+    // option.
+    content::RegisterContent();
+    if (options.scene && !engine::SceneRegistry::Find(*options.scene)) {
+        std::fputs(OptionsErrorText({"no scene has build index " + std::to_string(*options.scene)}).c_str(), stderr);
+        return 2;
+    }
     std::string error;
     std::unique_ptr<InputDriver> driver;
     if (options.play) {
@@ -108,7 +116,6 @@ int RunGame(const AppOptions& options) {
 
     engine::Random::InitState(options.seed);
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
-    content::RegisterContent();
 
     int exitCode = 0;
     bool prefsSaved = true;
@@ -121,7 +128,7 @@ int RunGame(const AppOptions& options) {
         platform::SystemBrowser& openers = *browser;
         platform::Browser::SetCurrent(std::move(browser));
         engine.AddFramePoller([&openers] { openers.Reap(); });
-        engine.LoadScene(content::MainMenuScene);
+        engine.LoadScene(options.scene.value_or(content::MainMenuScene));
 
         if (view) {
             // A screenshot run only needs its last picture; it shows twice a second of game time.

@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class MiniGameManager;
 class MoneyController;
 class PlayerEvolutions;
 class QuestManager;
@@ -36,8 +37,12 @@ public:
     int QuestsCompleted() const { return questsCompleted; }
     int QuestsExpired() const { return questsExpired; }
     int PickupsTaken() const { return pickupsTaken; }
+    // The mini-games played, in order, each with its end: "race won", "coin defence lost",
+    // "protest ended", or "... unfinished" while it runs or when its scene was left before its end.
+    std::vector<std::string> MiniGames() const;
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form, the quests given and how they ended, and the pickups taken.
+    // the player's changes of form, the quests given and how they ended, the pickups taken and
+    // the mini-games played.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
@@ -46,6 +51,7 @@ private:
     void ObserveLadder();
     void ObserveQuests();
     void ObservePickups(engine::Engine& engine);
+    void ObserveMiniGames(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -72,6 +78,12 @@ private:
     int questsExpired = 0;
     std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
     int pickupsTaken = 0;
+    struct MiniGamePlayed {
+        engine::Ref<MiniGameManager> manager;
+        std::string name;
+        std::string end;  // empty until it ends
+    };
+    std::vector<MiniGamePlayed> miniGames;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

@@ -9,6 +9,7 @@
 
 #include "enemies/AiBase.h"
 #include "enemies/MoveThrowObject.h"
+#include "enemies/PoliticianRatAI.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -59,6 +60,10 @@ constexpr std::array<Kind, 8> Kinds = {{
     {"Nero02", ::ObjectType::Nero02, {0.35f, 0.60f, 0.30f}, 1.75f, 1.0f, 2.1f, 100, 1.3f, 5.5f, 11.0f, 15.0f, false},
     {"TruckDriver", ::ObjectType::TruckDriver, {0.85f, 0.55f, 0.15f}, 1.9f, 0.9f, 1.7f, 150, 1.45f, 5.0f, 10.0f, 15.0f, false},
 }};
+
+// The mini-games' rat: it walks its route or runs the race; the scenes hold it without attacks.
+constexpr Kind RatKind = {"PoliticianRat", ::ObjectType::MalePoliticianRat, {0.45f, 0.40f, 0.38f}, 1.4f, 3.0f, 4.0f,
+                          100, 1.25f, 5.0f, 10.0f, 15.0f, false};
 
 constexpr float BodyRadius = 0.45f;
 constexpr Color FoodColor = {0.95f, 0.80f, 0.25f};
@@ -140,6 +145,7 @@ AIUI BuildDisplay(GameObject& root, float height) {
     return ui;
 }
 
+template <class AI>
 GameObject& BuildCharacter(const Kind& kind) {
     GameObject& root = GameObject::Create(kind.name);
     root.SetLayer(CrowdLayer);
@@ -160,7 +166,7 @@ GameObject& BuildCharacter(const Kind& kind) {
     look.size = {2.0f * BodyRadius, kind.height, 2.0f * BodyRadius};
     look.center = body.center;
     look.color = kind.color;
-    AiBase& ai = root.AddComponent<AiBase>();
+    AiBase& ai = root.AddComponent<AI>();
 
     // What the player's approach trigger looks for: a direct child tagged "Enemy".
     GameObject& marker = GameObject::Create("EnemyBody", &root.transform());
@@ -218,7 +224,8 @@ void RegisterCrowdTemplates() {
     Template::Register(CrowdFoodTemplate, BuildFood);
     Template::Register(CrowdHitSparkTemplate, BuildHitSpark);
     for (std::size_t i = 0; i < Kinds.size(); ++i)
-        Template::Register(CrowdTemplates[i], [i]() -> GameObject& { return BuildCharacter(Kinds[i]); });
+        Template::Register(CrowdTemplates[i], [i]() -> GameObject& { return BuildCharacter<AiBase>(Kinds[i]); });
+    Template::Register(PoliticianRatTemplate, []() -> GameObject& { return BuildCharacter<PoliticianRatAI>(RatKind); });
 }
 
 } // namespace content

@@ -13,5 +13,8 @@ inline constexpr int CameraLayer = 14;
 // Triggers that only the player takes: the pickups and the mini-game entrances. The crowd and what
 // it throws pass through them.
 inline constexpr int PlayerTriggerLayer = 15;
+// The rats' coin takers in the coin defence: tagged "Player" so that coins take them, on a layer
+// of their own so that the coins credit the rats.
+inline constexpr int CoinTakerLayer = 16;
 
 } // namespace content

@@ -51,17 +51,26 @@ enum class LocalizationKeys {
     UPGRADE_MORE_LIFE = 42,
     UPGRADE_SECOND_LIFE = 43,
     UPGRADE_COMBO_COOLDOWN = 44,
+    MINIGAME_WON = 45,
+    MINIGAME_LOST = 46,
+    MINIGAME_PLACE = 47,
+    MINIGAME_MY_COINS = 48,
+    MINIGAME_RAT_COINS = 49,
+    MINIGAME_PROTESTERS_LEFT = 50,
+    MINIGAME_SUSPECT = 51,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 45> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 52> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
     "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "OSTREL_LINE_1", "OSTREL_LINE_2",
     "OSTREL_LINE_3", "BEST_SCORE", "INVENTORY", "CLOSE", "COINS", "TAB_ALL", "TAB_OBJECTS",
     "TAB_SKINS", "TAB_WEAPONS", "BUY", "EQUIP", "UPGRADE_MORE_HP_POINTS", "UPGRADE_MORE_COINS",
-    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN"};
+    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN",
+    "MINIGAME_WON", "MINIGAME_LOST", "MINIGAME_PLACE", "MINIGAME_MY_COINS", "MINIGAME_RAT_COINS",
+    "MINIGAME_PROTESTERS_LEFT", "MINIGAME_SUSPECT"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);
