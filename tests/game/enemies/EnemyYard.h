@@ -132,6 +132,8 @@ struct EnemyYard {
         hub->SetInputActionsController(rumble);
     }
 
+    // `AI` is the enemy's behaviour: AiBase or a class derived from it.
+    template <class AI = AiBase>
     EnemyParts AddEnemy(const EnemyOptions& options = {}) {
         engine::Engine::BuildScope scope;
         EnemyParts e;
@@ -142,7 +144,7 @@ struct EnemyYard {
         e.animator = &e.object->AddComponent<engine::Animator>();
         e.animator->SetController(Machine(options.fullMachine ? EnemyMachine : ParameterMachine));
         e.voice = &e.object->AddComponent<engine::AudioSource>();
-        e.ai = &e.object->AddComponent<AiBase>();
+        e.ai = &e.object->AddComponent<AI>();
         e.hand = &engine::GameObject::Create("Hand", &e.object->transform()).transform();
         e.hand->SetLocalPosition({0.3f, 1.5f, 0.2f});
         if (options.withWeapon) {
