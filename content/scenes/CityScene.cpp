@@ -8,6 +8,7 @@
 #include "content/scenes/CityQuests.h"
 #include "content/scenes/CrowdPaths.h"
 #include "content/scenes/ImageQuality.h"
+#include "content/scenes/Scenery.h"
 #include "content/scenes/SceneSounds.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
@@ -45,16 +46,6 @@ constexpr Color BlockColors[] = {
 };
 constexpr Color WallColor = {0.58f, 0.58f, 0.56f};
 constexpr Color AsphaltColor = {0.24f, 0.25f, 0.27f};
-
-void Scenery(const std::string& name, Vector3 centre, Vector3 size, Color color) {
-    GameObject& object = GameObject::Create(name);
-    object.SetTag("Scenery");
-    object.transform().SetPosition(centre);
-    object.AddComponent<BoxCollider>().size = size;
-    MeshRenderer& look = object.AddComponent<MeshRenderer>();
-    look.size = size;
-    look.color = color;
-}
 
 void BuildStreets() {
     GameObject& ground = GameObject::Create("Ground");

@@ -1,6 +1,7 @@
 #include "content/scenes/InterrogationScene.h"
 
 #include "content/scenes/MiniGameKit.h"
+#include "content/scenes/Scenery.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/ui/WidgetBuilders.h"
 #include "core/quests/CAIInterrogationManager.h"
@@ -21,11 +22,11 @@ constexpr int SuspectLife = 600;  // a dozen blows
 
 // The post's room, 12 by 12, its door a gap in the south wall.
 void BuildPost() {
-    SceneryBox("PostNorth", {0.0f, 1.5f, 6.0f}, {12.0f, 3.0f, 0.5f}, PostColor);
-    SceneryBox("PostEast", {6.0f, 1.5f, 0.0f}, {0.5f, 3.0f, 12.0f}, PostColor);
-    SceneryBox("PostWest", {-6.0f, 1.5f, 0.0f}, {0.5f, 3.0f, 12.0f}, PostColor);
-    SceneryBox("PostSouthEast", {4.0f, 1.5f, -6.0f}, {4.0f, 3.0f, 0.5f}, PostColor);
-    SceneryBox("PostSouthWest", {-4.0f, 1.5f, -6.0f}, {4.0f, 3.0f, 0.5f}, PostColor);
+    Scenery("PostNorth", {0.0f, 1.5f, 6.0f}, {12.0f, 3.0f, 0.5f}, PostColor);
+    Scenery("PostEast", {6.0f, 1.5f, 0.0f}, {0.5f, 3.0f, 12.0f}, PostColor);
+    Scenery("PostWest", {-6.0f, 1.5f, 0.0f}, {0.5f, 3.0f, 12.0f}, PostColor);
+    Scenery("PostSouthEast", {4.0f, 1.5f, -6.0f}, {4.0f, 3.0f, 0.5f}, PostColor);
+    Scenery("PostSouthWest", {-4.0f, 1.5f, -6.0f}, {4.0f, 3.0f, 0.5f}, PostColor);
 }
 
 } // namespace

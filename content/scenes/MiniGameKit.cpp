@@ -5,6 +5,7 @@
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "content/scenes/ImageQuality.h"
 #include "content/scenes/SceneCue.h"
+#include "content/scenes/Scenery.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/ControlWiring.h"
 #include "content/ui/GameHud.h"
@@ -45,10 +46,10 @@ void BuildFloor(Vector2 size, Color color) {
 
     const float x = size.x / 2.0f + 0.5f;
     const float z = size.y / 2.0f + 0.5f;
-    SceneryBox("WallNorth", {0.0f, WallHeight / 2.0f, z}, {size.x + 2.0f, WallHeight, 1.0f}, WallColor);
-    SceneryBox("WallSouth", {0.0f, WallHeight / 2.0f, -z}, {size.x + 2.0f, WallHeight, 1.0f}, WallColor);
-    SceneryBox("WallEast", {x, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, size.y + 2.0f}, WallColor);
-    SceneryBox("WallWest", {-x, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, size.y + 2.0f}, WallColor);
+    Scenery("WallNorth", {0.0f, WallHeight / 2.0f, z}, {size.x + 2.0f, WallHeight, 1.0f}, WallColor);
+    Scenery("WallSouth", {0.0f, WallHeight / 2.0f, -z}, {size.x + 2.0f, WallHeight, 1.0f}, WallColor);
+    Scenery("WallEast", {x, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, size.y + 2.0f}, WallColor);
+    Scenery("WallWest", {-x, WallHeight / 2.0f, 0.0f}, {1.0f, WallHeight, size.y + 2.0f}, WallColor);
 }
 
 // The canvas of the mini-game: the countdown at the top centre, under the HUD's menus.
@@ -85,17 +86,6 @@ SceneCue& Cue(const char* name, float delay) {
 }
 
 } // namespace
-
-GameObject& SceneryBox(const char* name, Vector3 centre, Vector3 size, Color color) {
-    GameObject& object = GameObject::Create(name);
-    object.SetTag("Scenery");
-    object.transform().SetPosition(centre);
-    object.AddComponent<BoxCollider>().size = size;
-    MeshRenderer& look = object.AddComponent<MeshRenderer>();
-    look.size = size;
-    look.color = color;
-    return object;
-}
 
 MiniGameKit BuildMiniGameKit(const MiniGameSetting& setting) {
     MiniGameKit kit;

@@ -61,7 +61,4 @@ void AttachMiniGameManager(MiniGameManager& manager, const MiniGameKit& kit);
 // A counter on the mini-game canvas: its caption in the current language, and the value's text.
 engine::Text& CanvasCounter(const MiniGameKit& kit, const char* name, const char* captionKey, engine::Vector2 anchor);
 
-// A solid box of scenery.
-engine::GameObject& SceneryBox(const char* name, engine::Vector3 centre, engine::Vector3 size, engine::Color color);
-
 } // namespace content

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "support/Stepping.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -181,14 +182,8 @@ struct EnemyYard {
         return path;
     }
 
-    void Steps(int count) {
-        const auto target = engine::Time::PhysicsStepCount() + static_cast<std::uint64_t>(count);
-        while (engine::Time::PhysicsStepCount() < target) engine.Frame();
-    }
-    void Seconds(double seconds) {
-        const double end = engine::Time::TimeSinceStart() + seconds;
-        while (engine::Time::TimeSinceStart() < end - 1e-9) engine.Frame();
-    }
+    void Steps(int count) { testing_support::PhysicsSteps(engine, count); }
+    void Seconds(double seconds) { testing_support::GameSeconds(engine, seconds); }
 };
 
 } // namespace enemy_yard

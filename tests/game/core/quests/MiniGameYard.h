@@ -4,9 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "core/GlobalVariables.h"
 #include "core/LoadingScreenBarSystem.h"
@@ -17,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
+#include "game/enemies/EnemyYard.h"
+#include "support/Stepping.h"
 #include "engine/ui/Text.h"
 #include "ui/GameUIManager.h"
 
@@ -36,12 +35,7 @@ inline const char* const FinishMachine = R"({
   "transitions": [{"from": "Hidden", "to": "Exit", "conditions": [{"parameter": "Exit", "mode": "If"}]}]
 })";
 
-inline std::shared_ptr<const engine::AnimatorController> Machine(const char* text) {
-    std::string error;
-    auto machine = engine::AnimatorController::FromJson(nlohmann::ordered_json::parse(text), &error);
-    EXPECT_TRUE(machine) << error;
-    return machine;
-}
+using enemy_yard::Machine;
 
 // A mini-game scene in code: the HUD with its loader, the mini-game canvas with its countdown
 // text, the finish canvas (off) with the win and lose sequences (off), and a main game scene to
@@ -97,14 +91,8 @@ struct MiniGameYard {
     }
 
     bool InMainGame() { return engine.ActiveScene().buildIndex() == MainGame; }
-    void Steps(int count) {
-        const auto target = engine::Time::PhysicsStepCount() + static_cast<std::uint64_t>(count);
-        while (engine::Time::PhysicsStepCount() < target) engine.Frame();
-    }
-    void Seconds(double seconds) {
-        const double end = engine::Time::TimeSinceStart() + seconds;
-        while (engine::Time::TimeSinceStart() < end - 1e-9) engine.Frame();
-    }
+    void Steps(int count) { testing_support::PhysicsSteps(engine, count); }
+    void Seconds(double seconds) { testing_support::GameSeconds(engine, seconds); }
 };
 
 } // namespace minigame_yard
