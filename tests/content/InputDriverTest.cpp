@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "player/PlayerBehaviour.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 TEST(ScriptedPlayer, ATouchThatReachesNoButtonIsWarnedOfWithItsLine) {
     content::RegisterContent();
@@ -25,7 +26,7 @@ TEST(ScriptedPlayer, ATouchThatReachesNoButtonIsWarnedOfWithItsLine) {
     auto script = app::TouchScript::Parse("# the menu\n"
                                           "0 press StartButon\n"      // misspelt
                                           "0 hold SprintButton\n"     // only in the city
-                                          "0 press StartButton\n",
+                                          "0 press AnonymousLoginButton\n",
                                           "menu.touches", &error);
     ASSERT_TRUE(script) << error;
     app::ScriptedPlayer player(std::move(*script));
@@ -45,6 +46,7 @@ TEST(ScriptedPlayer, ATouchThatReachesNoButtonIsWarnedOfWithItsLine) {
 
 TEST(AutoPlayer, InTheCityItFollowsTheArrowIntoAShownEntranceAndInTheRaceItWaitsForTheStartThenRunsToTheFinish) {
     engine::Engine engine;
+    testing_support::CloudTestbed cloud{engine};
     ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
     EnemiesSpawn::Instance()->SetAllowSpawn(false);
     // The next quest is the race's entrance.

@@ -29,6 +29,7 @@
 #include "player/PlayerEvolutions.h"
 #include "presentation/PostProcessingManager.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 #include "world/CoinsSpawn.h"
 #include "world/SpawnPointInformation.h"
@@ -43,6 +44,7 @@ class MiniGameScenes : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
 
