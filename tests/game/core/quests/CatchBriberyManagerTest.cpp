@@ -6,6 +6,7 @@
 #include "MiniGameYard.h"
 #include "core/quests/CatchBriberyManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -198,7 +199,10 @@ TEST(CatchBriberyManager, TheFinishShowsItsCanvasSwitchesTheLineOffAndLoadsTheMa
     r.Seconds(7.8);
     EXPECT_FALSE(r.InMainGame());
     EXPECT_TRUE(r.canvas->activeSelf());
-    r.Seconds(0.3);
+    // The return hides the canvas as it starts the load; the switch follows a few frames later.
+    for (int frame = 0; frame < 30 && r.race->IsInvoking("LoadVigilonMode"); ++frame) r.engine.Frame();
+    EXPECT_GE(Time::TimeSinceStart(), 8.0);
+    ASSERT_FALSE(r.InMainGame());
     EXPECT_FALSE(r.canvas->activeSelf());
     r.engine.RunFrames(20);
     EXPECT_TRUE(r.InMainGame());
