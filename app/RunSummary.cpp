@@ -18,6 +18,8 @@
 #include "platform/DocumentDatabase.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "world/AmbientLightManager.h"
+#include "world/CarsSpawnManager.h"
 #include "world/MoneyController.h"
 
 namespace app {
@@ -70,6 +72,7 @@ void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
     ObserveQuests();
     ObservePickups(engine);
+    ObserveTraffic(engine);
     ObserveMiniGames(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
@@ -138,6 +141,17 @@ void RunSummary::ObservePickups(engine::Engine& engine) {
     }
 }
 
+void RunSummary::ObserveTraffic(engine::Engine& engine) {
+    if (!traffic) {
+        const std::vector<CarsSpawnManager*> found = engine.FindAll<CarsSpawnManager>(true);
+        if (found.empty()) return;
+        traffic.Reset(found.front());
+        trafficCounted = 0;
+    }
+    carsCreated += traffic->currentCarsCount - trafficCounted;
+    trafficCounted = traffic->currentCarsCount;
+}
+
 namespace {
 
 // The name a mini-game is known by and, for those with a win and a lose sequence, the win's.
@@ -196,6 +210,14 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("quests:", std::to_string(questsGiven) + " given, " + std::to_string(questsCompleted) + " completed, " +
                                 std::to_string(questsExpired) + " expired");
     text += Line("pickups:", std::to_string(pickupsTaken) + " taken");
+    text += Line("cars:", std::to_string(carsCreated) + " created");
+    std::string stage = "none";
+    for (const AmbientLightManager* day : engine.FindAll<AmbientLightManager>(true))
+        if (day->stageIndex >= 0 && static_cast<std::size_t>(day->stageIndex) < day->dayStages.size()) {
+            stage = std::to_string(day->stageIndex) + " (" + day->dayStages[static_cast<std::size_t>(day->stageIndex)].Name + ")";
+            break;
+        }
+    text += Line("day stage:", stage);
     std::string played;
     for (const std::string& game : MiniGames()) played += (played.empty() ? "" : ", ") + game;
     text += Line("mini-games:", played.empty() ? "none" : played);

@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class CarsSpawnManager;
 class MiniGameManager;
 class MoneyController;
 class PlayerEvolutions;
@@ -37,12 +38,13 @@ public:
     int QuestsCompleted() const { return questsCompleted; }
     int QuestsExpired() const { return questsExpired; }
     int PickupsTaken() const { return pickupsTaken; }
+    int CarsCreated() const { return carsCreated; }
     // The mini-games played, in order, each with its end: "race won", "coin defence lost",
     // "protest ended", or "... unfinished" while it runs or when its scene was left before its end.
     std::vector<std::string> MiniGames() const;
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form, the quests given and how they ended, the pickups taken and
-    // the mini-games played.
+    // the player's changes of form, the quests given and how they ended, the pickups taken, the
+    // cars the traffic created and the mini-games played.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
@@ -51,6 +53,7 @@ private:
     void ObserveLadder();
     void ObserveQuests();
     void ObservePickups(engine::Engine& engine);
+    void ObserveTraffic(engine::Engine& engine);
     void ObserveMiniGames(engine::Engine& engine);
 
     struct Watched {
@@ -78,6 +81,10 @@ private:
     int questsExpired = 0;
     std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
     int pickupsTaken = 0;
+    // The scene's traffic spawner, and how many of its cars are counted.
+    engine::Ref<CarsSpawnManager> traffic;
+    int trafficCounted = 0;
+    int carsCreated = 0;
     struct MiniGamePlayed {
         engine::Ref<MiniGameManager> manager;
         std::string name;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "CityCrowd.h"
 #include "content/ContentRegistry.h"
 #include "content/templates/PlayerTemplates.h"
 #include "core/GameController.h"
@@ -41,16 +42,8 @@ void BM_CityFrameWithCrowd(benchmark::State& state) {
     engine.RunFrames(3);
     // The crowd is placed by hand, so that its size is the benchmark's and not the spawner's.
     if (EnemiesSpawn* spawner = EnemiesSpawn::Instance()) spawner->SetAllowSpawn(false);
-    const Vector3 centre = PlayerBehaviour::Instance()->transform().position();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        // Along the streets around the player (the crossings lie on a 26-unit grid).
-        const float along = Random::Range(-60.0f, 60.0f);
-        const float street = 26.0f * static_cast<float>(Random::Range(-2, 3));
-        const Vector3 at = i % 2 ? Vector3{centre.x + along, 0.0f, centre.z + street}
-                                 : Vector3{centre.x + street, 0.0f, centre.z + along};
-        Instantiate(Template::Find(Kinds[i % 8]), at);
-    }
+    bench_support::PlaceCrowdAlongTheStreets(PlayerBehaviour::Instance()->transform().position(), count);
     engine.RunFrames(10);
     for (auto _ : state) MeasuredFrame(engine);
     state.counters["enemies"] = count;

@@ -7,6 +7,7 @@
 #include "content/scenes/ProtestScene.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/TestYardScene.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
@@ -17,6 +18,7 @@ namespace content {
 void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
+    RegisterCarTemplates();
     RegisterPickupTemplates();
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
     engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SelectionService.h"
@@ -42,7 +43,7 @@ void BuildFloor(Vector2 size, Color color) {
     ground.AddComponent<BoxCollider>().size = extent;
     MeshRenderer& look = ground.AddComponent<MeshRenderer>();
     look.size = extent;
-    look.color = color;
+    look.SetMaterial(std::make_shared<Material>("Ground", color));
 
     const float x = size.x / 2.0f + 0.5f;
     const float z = size.y / 2.0f + 0.5f;

@@ -1,6 +1,7 @@
 #include "content/scenes/RaceScene.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/scenes/MiniGameKit.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 
 namespace content {
@@ -57,7 +59,7 @@ CatchBriberyManager& BuildFinish() {
     line.center = {0.0f, 2.0f, 0.0f};
     MeshRenderer& paint = finish.AddComponent<MeshRenderer>();
     paint.size = {TrackWidth, 0.05f, 1.5f};
-    paint.color = {0.95f, 0.95f, 0.95f};
+    paint.SetMaterial(std::make_shared<Material>("FinishLine", Color{0.95f, 0.95f, 0.95f}));
     return finish.AddComponent<CatchBriberyManager>();
 }
 

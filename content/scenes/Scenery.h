@@ -7,7 +7,9 @@
 
 namespace content {
 
-// A solid box of scenery (a building, a wall), tagged "Scenery", drawn in `color`.
-void Scenery(const std::string& name, engine::Vector3 centre, engine::Vector3 size, engine::Color color);
+// A solid box of scenery (a building, a wall) with a material of its own in `color`, tagged
+// `tag`.
+void Scenery(const std::string& name, engine::Vector3 centre, engine::Vector3 size, engine::Color color,
+             const char* tag = "Scenery");
 
 } // namespace content

@@ -8,13 +8,15 @@ inline constexpr int PlayerLayer = 11;
 inline constexpr int CrowdLayer = 12;
 // What the crowd throws.
 inline constexpr int ThrownLayer = 13;
-// The game camera's trigger: it meets the scenery only, never the crowd or what it throws.
+// The game camera's trigger: it meets the scenery only, never the crowd, what it throws or the cars.
 inline constexpr int CameraLayer = 14;
 // Triggers that only the player takes: the pickups and the mini-game entrances. The crowd and what
 // it throws pass through them.
 inline constexpr int PlayerTriggerLayer = 15;
+// The traffic's bodies and front triggers.
+inline constexpr int CarLayer = 16;
 // The rats' coin takers in the coin defence: tagged "Player" so that coins take them, on a layer
 // of their own so that the coins credit the rats.
-inline constexpr int CoinTakerLayer = 16;
+inline constexpr int CoinTakerLayer = 17;
 
 } // namespace content
