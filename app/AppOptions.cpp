@@ -34,11 +34,19 @@ std::string UsageText() {
            "  --fps           show the measured frame rate in a corner of the window\n"
            "  --play FILE     replay the timed touches of FILE (see README)\n"
            "  --autoplay      let the built-in player start the game and play it\n"
+           "  --scene N       start in the scene of build index N in place of the menu (0), with the\n"
+           "                  run state of a new process and nobody signed in: 1 the city, 2 the race,\n"
+           "                  3 the coin defence, 4 the protest, 5 the interrogation; an index that no\n"
+           "                  scene has exits with code 2\n"
            "  --help          show this text\n"
            "\n"
            "A headless run without --frames or --seconds runs at 60 frames a second until interrupted;\n"
            "a window run lasts until the window is closed. In the window the mouse's left and right\n"
            "buttons are two fingers on the on-screen controls, and Escape pauses.\n";
+}
+
+std::string OptionsErrorText(const OptionsError& error) {
+    return "gorvo: " + error.message + "\nTry 'gorvo --help' for the list of options.\n";
 }
 
 std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::string>& args) {
@@ -81,6 +89,11 @@ std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::strin
             const std::string* v = value();
             if (!v || v->empty()) return OptionsError{"--play needs a touch file"};
             options.play = *v;
+        } else if (arg == "--scene") {
+            const std::string* v = value();
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) return OptionsError{"--scene needs a build index, 0 or more"};
+            options.scene = n;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--data-dir") {

@@ -23,6 +23,7 @@ struct AppOptions {
     bool showFrameRate = false;               // --fps: the measured frame rate in a corner
     std::optional<std::filesystem::path> play;  // --play FILE: replay a touch file
     bool autoplay = false;                    // --autoplay: the built-in player plays
+    std::optional<int> scene;                 // --scene N: start in scene N in place of scene 0
     bool help = false;                        // --help
 };
 
@@ -32,5 +33,7 @@ struct OptionsError {
 
 std::variant<AppOptions, OptionsError> ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+// What gorvo prints for a bad command line, before it exits with code 2.
+std::string OptionsErrorText(const OptionsError& error);
 
 } // namespace app

@@ -14,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneRegistry.h"
 #include "online/FireBaseAuthentication.h"
 #include "online/FirebaseAuthenticationManager.h"
 #include "platform/AccountService.h"
@@ -57,6 +58,13 @@ int RunGame(const AppOptions& options) {
     // From the start, so that an interrupt during the set-up still ends in a save.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    // The scenes are known before anything else is touched: a start scene that none has is a bad
+    // option.
+    content::RegisterContent();
+    if (options.scene && !engine::SceneRegistry::Find(*options.scene)) {
+        std::fputs(OptionsErrorText({"no scene has build index " + std::to_string(*options.scene)}).c_str(), stderr);
+        return 2;
+    }
     std::string error;
     std::unique_ptr<InputDriver> driver;
     if (options.play) {
@@ -133,7 +141,6 @@ int RunGame(const AppOptions& options) {
 
     engine::Random::InitState(options.seed);
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
-    content::RegisterContent();
 
     int exitCode = 0;
     bool prefsSaved = true;
@@ -148,7 +155,7 @@ int RunGame(const AppOptions& options) {
         platform::SystemBrowser& openers = *browser;
         platform::Browser::SetCurrent(std::move(browser));
         engine.AddFramePoller([&openers] { openers.Reap(); });
-        engine.LoadScene(content::MainMenuScene);
+        engine.LoadScene(options.scene.value_or(content::MainMenuScene));
 
         if (view) {
             // A screenshot run only needs its last picture; it shows twice a second of game time.

@@ -7,7 +7,11 @@
 #include "app/HudControlNames.h"
 #include "core/GlobalVariables.h"
 #include "engine/Log.h"
+#include "core/quests/CAIInterrogationManager.h"
+#include "core/quests/CatchBriberyManager.h"
+#include "core/quests/DefendBriberyScoreManager.h"
 #include "core/quests/QuestManager.h"
+#include "core/quests/StopTheProtestManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "enemies/AiBase.h"
@@ -69,6 +73,30 @@ AutoPlayer::Target AutoPlayer::QuestOrPickup(const engine::Transform& player) {
     return nearest;
 }
 
+std::optional<AutoPlayer::Errand> AutoPlayer::MiniGameErrand(const engine::Transform& player) {
+    engine::Engine& engine = engine::Engine::Current();
+    for (CatchBriberyManager* race : engine.FindAll<CatchBriberyManager>(true)) {
+        if (!race->Started() && race->doOnce) return Errand{{}, false, true};
+        return Errand{Toward(player, race->transform().position())};
+    }
+    if (DefendBriberyScoreManager::Instance()) {
+        Errand errand;
+        for (MoneyController* coin : engine.FindAll<MoneyController>()) {
+            const Target to = Toward(player, coin->transform().position());
+            if (!coin->retired && to.distance < errand.goal.distance) errand.goal = to;
+        }
+        return errand;
+    }
+    if (StopTheProtestManager::Instance()) return Errand{NearestEnemy(player), true};
+    for (CAIInterrogationManager* interrogation : engine.FindAll<CAIInterrogationManager>(true)) {
+        Errand errand{{}, true};
+        if (const AiBase* enemy = interrogation->enemy.Get(); enemy && !enemy->Attributes().IsDead)
+            errand.goal = Toward(player, enemy->transform().position());
+        return errand;
+    }
+    return std::nullopt;
+}
+
 void AutoPlayer::BeforeFrame(engine::Engine& engine) {
     const double now = engine.clock().realTime;
     if (GameUIManager::Instance() && PlayerBehaviour::Instance())
@@ -104,20 +132,36 @@ void AutoPlayer::PlayInGame(double now) {
 
     // Walk ahead toward the nearest enemy in sight; turn while a wall stands close in front.
     engine::Transform& player = PlayerBehaviour::Instance()->transform();
+    const std::optional<Errand> errand = MiniGameErrand(player);
+    if (errand && errand->wait) {
+        Fingers::Move({0.0f, 0.0f});
+        Fingers::Rotate({0.0f, 0.0f});
+        return;
+    }
     const engine::Vector3 eyes = player.position() + engine::Vector3::Up();
     const bool wallAhead = engine::Physics::Raycast(eyes, player.forward(), 5.0f);
     if (wallAhead && now >= turnUntil) turnUntil = now + 0.4 + 0.1 * Roll(5);
     float turn = now < turnUntil ? 1.0f : 0.0f;
     const Target target = NearestEnemy(player);
-    // Enemies met on the way are fought; the walk heads for the quest or a pickup when there is one.
-    const Target quest = QuestOrPickup(player);
-    const bool fighting = target.distance < 3.0f || quest.distance >= 1e8f;
-    const Target goal = fighting ? target : quest;
-    if (turn == 0.0f && goal.distance < (fighting ? 25.0f : 1e8f) && std::abs(goal.angle) > 15.0f)
-        turn = goal.angle > 0 ? 0.6f : -0.6f;
+    // Enemies met on the way are fought; the walk heads for the quest or a pickup when there is
+    // one. A mini-game sets the goal at any distance, and whether to fight at all.
+    const bool fights = !errand || errand->fight;
+    bool fighting = false;
+    Target goal;
+    float reach = 1e8f;
+    if (errand) {
+        fighting = errand->fight;
+        goal = errand->goal;
+    } else {
+        const Target quest = QuestOrPickup(player);
+        fighting = target.distance < 3.0f || quest.distance >= 1e8f;
+        goal = fighting ? target : quest;
+        if (fighting) reach = 25.0f;
+    }
+    if (turn == 0.0f && goal.distance < reach && std::abs(goal.angle) > 15.0f) turn = goal.angle > 0 ? 0.6f : -0.6f;
     Fingers::Rotate({turn, 0.0f});
     Fingers::Move({0.0f, fighting && target.distance < 1.8f ? 0.0f : 1.0f});
-    if (target.distance < 3.0f && now >= nextAction) {
+    if (fights && target.distance < 3.0f && now >= nextAction) {
         Fingers::Press(HudControlNames::Attack);
         nextAction = now + 0.5 + 0.1 * Roll(4);
     }
@@ -131,7 +175,8 @@ void AutoPlayer::PlayInGame(double now) {
         nextSprint = now + 6.0 + Roll(6);
     }
 
-    if (now >= nextAction) {
+    // Racing and collecting need no blows or tumbles.
+    if (fights && now >= nextAction) {
         static constexpr std::array<const char*, 6> actions = {
             HudControlNames::Attack, HudControlNames::Attack, HudControlNames::Attack,
             HudControlNames::Combo,  HudControlNames::Roll,   HudControlNames::Jump};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -35,9 +36,11 @@ private:
 
 // A simple built-in player: signs in as a guest on a first launch, starts the game from the
 // menu, skips the intro cinematic, walks the streets turning away from walls and toward the
-// quest arrow's target while it shows, else a pickup near him, else the nearest enemy; fights
-// the enemies it meets, sprints now and then, presses the action buttons, and restarts after a
-// game over.
+// quest arrow's target while it shows (a mini-game's entrance too), else a pickup near him, else
+// the nearest enemy; fights the enemies it meets, sprints now and then, presses the action
+// buttons, and restarts after a game over. In a mini-game it plays that game: it runs for the
+// race's finish once the race has started, collects the nearest coins, fights the protesters
+// and beats the interrogated enemy.
 class AutoPlayer final : public InputDriver {
 public:
     explicit AutoPlayer(std::uint64_t seed) : random(seed ^ 0x9e3779b97f4a7c15ull) {}
@@ -52,6 +55,13 @@ private:
     static Target NearestEnemy(const engine::Transform& player);
     // The quest arrow's target while the arrow shows, else the nearest pickup within reach.
     static Target QuestOrPickup(const engine::Transform& player);
+    // What a mini-game asks of the player; none outside one.
+    struct Errand {
+        Target goal;         // where to go, at any distance
+        bool fight = false;  // the goal is an enemy to beat
+        bool wait = false;   // stand still: the race has not started
+    };
+    static std::optional<Errand> MiniGameErrand(const engine::Transform& player);
     void PlayInMenu(double now);
     void PlayInGame(double now);
     int Roll(int sides) { return static_cast<int>(random() % static_cast<std::uint64_t>(sides)); }

@@ -4,6 +4,10 @@
 #include <cstdio>
 
 #include "core/GlobalVariables.h"
+#include "core/quests/CAIInterrogationManager.h"
+#include "core/quests/CatchBriberyManager.h"
+#include "core/quests/DefendBriberyScoreManager.h"
+#include "core/quests/StopTheProtestManager.h"
 #include "core/quests/QuestManager.h"
 #include "enemies/AiBase.h"
 #include "engine/Log.h"
@@ -71,6 +75,7 @@ void RunSummary::Observe(engine::Engine& engine) {
     ObserveQuests();
     ObservePickups(engine);
     ObserveTraffic(engine);
+    ObserveMiniGames(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -167,6 +172,48 @@ void RunSummary::ObserveTraffic(engine::Engine& engine) {
     trafficCounted = traffic->currentCarsCount;
 }
 
+namespace {
+
+// The name a mini-game is known by and, for those with a win and a lose sequence, the win's.
+struct MiniGameFacts {
+    const char* name;
+    bool hasResult = false;
+    const engine::GameObject* win = nullptr;
+};
+MiniGameFacts FactsOf(const MiniGameManager& manager) {
+    if (const auto* race = dynamic_cast<const CatchBriberyManager*>(&manager))
+        return {"race", true, race->winCinematic.Get()};
+    if (const auto* coins = dynamic_cast<const DefendBriberyScoreManager*>(&manager))
+        return {"coin defence", true, coins->winCinematic.Get()};
+    if (dynamic_cast<const StopTheProtestManager*>(&manager)) return {"protest"};
+    if (dynamic_cast<const CAIInterrogationManager*>(&manager)) return {"interrogation"};
+    return {"mini-game"};
+}
+
+} // namespace
+
+void RunSummary::ObserveMiniGames(engine::Engine& engine) {
+    for (MiniGameManager* manager : engine.FindAll<MiniGameManager>(true)) {
+        auto played = std::find_if(miniGames.begin(), miniGames.end(),
+                                   [&](const MiniGamePlayed& m) { return m.manager.Get() == manager; });
+        if (played == miniGames.end()) {
+            miniGames.push_back({engine::Ref<MiniGameManager>(manager), FactsOf(*manager).name, {}});
+            played = miniGames.end() - 1;
+        }
+        // A rule set clears doOnce as it ends its mini-game, and switches its sequence on then.
+        if (!played->end.empty() || manager->doOnce) continue;
+        const MiniGameFacts facts = FactsOf(*manager);
+        played->end = !facts.hasResult ? "ended" : facts.win && facts.win->activeSelf() ? "won" : "lost";
+    }
+}
+
+std::vector<std::string> RunSummary::MiniGames() const {
+    std::vector<std::string> list;
+    for (const MiniGamePlayed& played : miniGames)
+        list.push_back(played.name + " " + (played.end.empty() ? "unfinished" : played.end));
+    return list;
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -193,6 +240,9 @@ std::string RunSummary::Text(engine::Engine& engine) const {
             break;
         }
     text += Line("day stage:", stage);
+    std::string played;
+    for (const std::string& game : MiniGames()) played += (played.empty() ? "" : ", ") + game;
+    text += Line("mini-games:", played.empty() ? "none" : played);
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))

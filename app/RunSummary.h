@@ -9,6 +9,7 @@
 
 class AiBase;
 class CarsSpawnManager;
+class MiniGameManager;
 class MoneyController;
 class CinematicController;
 class PlayerEvolutions;
@@ -44,9 +45,12 @@ public:
     int CinematicsSkipped() const { return cinematicsSkipped; }
     int CinematicsPassedOver() const { return cinematicsPassedOver; }
     int CarsCreated() const { return carsCreated; }
+    // The mini-games played, in order, each with its end: "race won", "coin defence lost",
+    // "protest ended", or "... unfinished" while it runs or when its scene was left before its end.
+    std::vector<std::string> MiniGames() const;
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form, the quests given and how they ended, the pickups taken and
-    // the cars the traffic created.
+    // the player's changes of form, the quests given and how they ended, the pickups taken, the
+    // cars the traffic created and the mini-games played.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
@@ -57,6 +61,7 @@ private:
     void ObservePickups(engine::Engine& engine);
     void ObserveCinematic(engine::Engine& engine);
     void ObserveTraffic(engine::Engine& engine);
+    void ObserveMiniGames(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -93,6 +98,12 @@ private:
     engine::Ref<CarsSpawnManager> traffic;
     int trafficCounted = 0;
     int carsCreated = 0;
+    struct MiniGamePlayed {
+        engine::Ref<MiniGameManager> manager;
+        std::string name;
+        std::string end;  // empty until it ends
+    };
+    std::vector<MiniGamePlayed> miniGames;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

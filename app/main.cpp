@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::ParseOptions(args);
     if (auto* error = std::get_if<app::OptionsError>(&parsed)) {
-        std::fprintf(stderr, "gorvo: %s\nTry 'gorvo --help' for the list of options.\n", error->message.c_str());
+        std::fputs(app::OptionsErrorText(*error).c_str(), stderr);
         return 2;
     }
     const auto& options = std::get<app::AppOptions>(parsed);

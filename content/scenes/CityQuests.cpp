@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentRegistry.h"
 #include "content/templates/Layers.h"
 #include "content/templates/PickupTemplates.h"
 #include "core/quests/MiniGame.h"
@@ -54,17 +55,21 @@ struct Entrance {
     int sceneToLoad;
     Vector3 position;
     Color color;
+    bool given;  // the quest giver lists it
 };
-// The mini-games' build indices; their scenes are still to come.
+// The pig boss's scene is still to come: its entrance is not given yet.
 const Entrance Entrances[] = {
-    {"RaceEntrance", "La carrera", "The race", 2, {-65.0f, 0.0f, 0.0f}, {0.20f, 0.80f, 0.95f}},
-    {"CoinDefenceEntrance", "Defiende las monedas", "Defend the coins", 3, {65.0f, 0.0f, 0.0f}, {0.95f, 0.80f, 0.15f}},
-    {"ProtestEntrance", "Para la protesta", "Stop the protest", 4, {0.0f, 0.0f, 65.0f}, {0.90f, 0.30f, 0.25f}},
-    {"InterrogationEntrance", "El interrogatorio", "The interrogation", 5, {0.0f, 0.0f, -65.0f}, {0.55f, 0.35f, 0.85f}},
-    {"PigBossEntrance", "El jefe cerdo", "The pig boss", 6, {39.0f, 0.0f, 39.0f}, {0.98f, 0.45f, 0.70f}},
+    {"RaceEntrance", "La carrera", "The race", RaceScene, {-65.0f, 0.0f, 0.0f}, {0.20f, 0.80f, 0.95f}, true},
+    {"CoinDefenceEntrance", "Defiende las monedas", "Defend the coins", CoinDefenceScene, {65.0f, 0.0f, 0.0f},
+     {0.95f, 0.80f, 0.15f}, true},
+    {"ProtestEntrance", "Para la protesta", "Stop the protest", ProtestScene, {0.0f, 0.0f, 65.0f},
+     {0.90f, 0.30f, 0.25f}, true},
+    {"InterrogationEntrance", "El interrogatorio", "The interrogation", InterrogationScene, {0.0f, 0.0f, -65.0f},
+     {0.55f, 0.35f, 0.85f}, true},
+    {"PigBossEntrance", "El jefe cerdo", "The pig boss", 6, {39.0f, 0.0f, 39.0f}, {0.98f, 0.45f, 0.70f}, false},
 };
 
-void BuildEntrance(const Entrance& data) {
+MiniGame& BuildEntrance(const Entrance& data) {
     GameObject& object = GameObject::Create(data.object);
     object.SetLayer(PlayerTriggerLayer);
     Physics::IgnoreLayerCollision(PlayerTriggerLayer, CrowdLayer);
@@ -84,6 +89,7 @@ void BuildEntrance(const Entrance& data) {
     entrance.sceneToLoad = data.sceneToLoad;
     entrance.playerLayer = PlayerLayer;
     object.SetActive(false);  // until a mini-game quest gives it
+    return entrance;
 }
 
 // The pickup places, on the streets (x or z = +-13, +-39, +-65). The first place of every kind
@@ -114,7 +120,10 @@ void BuildCityQuests(GameObject& player) {
     quests.questList = quests.questListEN;
     quests.rangeToGiveQuest = {8.0f, 15.0f};
     BuildArrow(quests, player);
-    for (const Entrance& data : Entrances) BuildEntrance(data);
+    for (const Entrance& data : Entrances) {
+        MiniGame& entrance = BuildEntrance(data);
+        if (data.given) quests.miniGamesList.emplace_back(entrance);
+    }
 }
 
 void BuildCityPickups() {

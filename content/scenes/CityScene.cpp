@@ -7,8 +7,10 @@
 
 #include "JsonMultiLanguage/MultiLanguageController.h"
 #include "content/scenes/CityQuests.h"
+#include "content/scenes/CrowdPaths.h"
+#include "content/scenes/ImageQuality.h"
+#include "content/scenes/Scenery.h"
 #include "content/scenes/SceneSounds.h"
-#include "content/templates/CrowdTemplates.h"
 #include "content/templates/PlayerTemplates.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/IntroCinematic.h"
@@ -21,7 +23,6 @@
 #include "enemies/GenericPathToFollow.h"
 #include "engine/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/LoopingPath.h"
 #include "engine/physics/BoxCollider.h"
@@ -33,8 +34,6 @@
 #include "engine/rendering/RenderSettings.h"
 #include "engine/ui/SelectionService.h"
 #include "player/ChristmanSkinManager.h"
-#include "presentation/PostProcessingManager.h"
-#include "presentation/QualityAdaption.h"
 #include "ui/GameUIManager.h"
 #include "world/AmbientLightManager.h"
 #include "world/CarPathToFollow.h"
@@ -63,16 +62,6 @@ constexpr Color BlockColors[] = {
 constexpr Color WallColor = {0.58f, 0.58f, 0.56f};
 constexpr Color AsphaltColor = {0.24f, 0.25f, 0.27f};
 
-void Scenery(const std::string& name, Vector3 centre, Vector3 size, Color color, const char* tag = "Scenery") {
-    GameObject& object = GameObject::Create(name);
-    object.SetTag(tag);
-    object.transform().SetPosition(centre);
-    object.AddComponent<BoxCollider>().size = size;
-    MeshRenderer& look = object.AddComponent<MeshRenderer>();
-    look.size = size;
-    look.SetMaterial(std::make_shared<Material>(name, color));
-}
-
 void BuildStreets() {
     GameObject& ground = GameObject::Create("Ground");
     ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
@@ -99,11 +88,6 @@ void BuildStreets() {
 // The crowd's spawn paths. Streets run along x or z = +-13 and +-39 between the blocks and
 // +-65 round the edge; every route keeps to them (the crowd walks straight lines), and its
 // escape point lies at the end of one of its streets.
-struct CrowdPath {
-    Vector3 origin;
-    std::vector<Vector3> route;
-    Vector3 escape;
-};
 const std::vector<CrowdPath>& CrowdPaths() {
     static const std::vector<CrowdPath> paths = {
         {{-26, 0, -13}, {{-39, 0, -13}, {-26, 0, -13}, {-13, 0, -13}, {0, 0, -13}}, {-65, 0, -13}},
@@ -132,22 +116,6 @@ const CrowdPath VandalPath = {{-52, 0, -13}, {{-39, 0, -13}, {-26, 0, -13}}, {-6
 const CrowdPath DestinationPath = {{0, 0, 39}, {{-13, 0, 39}, {13, 0, 39}}, {-65, 0, 39}};
 const std::vector<Vector3> Destinations = {{26, 0, 39}, {39, 0, 39}, {52, 0, 39}};
 
-AIPathToFollow& BuildPath(const std::string& name, const CrowdPath& data, Transform& parent) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetPosition(data.origin);
-    AIPathToFollow& path = object.AddComponent<AIPathToFollow>();
-    path.capacity = PathCapacity;
-    for (Vector3 at : data.route) {
-        GameObject& point = GameObject::Create("Path Point", &object.transform());
-        point.transform().SetPosition(at);
-        path.PathPoints().emplace_back(point.transform());
-    }
-    GameObject& escape = GameObject::Create(name + "Escape", &parent);
-    escape.transform().SetPosition(data.escape);
-    path.SetEscapeTransform(escape.transform());
-    return path;
-}
-
 void BuildCrowd(Transform* reference) {
     GameObject& parent = GameObject::Create("EnemiesParent");
     GameObject& paths = GameObject::Create("SpawnPaths");
@@ -155,17 +123,13 @@ void BuildCrowd(Transform* reference) {
     spawner.spawnReferenceTransform = reference ? Ref<Transform>(*reference) : Ref<Transform>();
     spawner.enemyParent = Ref<Transform>(parent.transform());
 
-    for (const char* path : CrowdTemplates) {
-        const Template recipe = Template::Find(path);
-        spawner.enemies.push_back(recipe);
-        spawner.enemiesSpawnInformation.emplace_back(recipe, static_cast<::ObjectType>(spawner.enemies.size() - 1));
-    }
+    AddCrowdTemplates(spawner);
 
     int number = 0;
     for (const CrowdPath& data : CrowdPaths())
-        spawner.spawnPoints.emplace_back(BuildPath("SpawnPath" + std::to_string(number++), data, paths.transform()));
+        spawner.spawnPoints.emplace_back(BuildCrowdPath("SpawnPath" + std::to_string(number++), data, PathCapacity, paths.transform()));
 
-    AIPathToFollow& vandal = BuildPath(VandalPathName, VandalPath, paths.transform());
+    AIPathToFollow& vandal = BuildCrowdPath(VandalPathName, VandalPath, PathCapacity, paths.transform());
     vandal.isVandal = true;
     spawner.spawnPoints.emplace_back(vandal);
 
@@ -175,7 +139,7 @@ void BuildCrowd(Transform* reference) {
         point.transform().SetPosition(at);
         destinations.GenericPaths().emplace_back(point.transform());
     }
-    AIPathToFollow& toDestination = BuildPath(DestinationPathName, DestinationPath, paths.transform());
+    AIPathToFollow& toDestination = BuildCrowdPath(DestinationPathName, DestinationPath, PathCapacity, paths.transform());
     toDestination.genericPathToFollow = Ref<GenericPathToFollow>(destinations);
     spawner.spawnPoints.emplace_back(toDestination);
 }
@@ -305,18 +269,6 @@ void BuildCostumePickup(const GameObject* player) {
     ChristmanSkinManager& costume = parcel.AddComponent<ChristmanSkinManager>();
     costume.pickUpClip = Resources::LoadAudioClip("Sounds/Player/Costume");
     if (player) DressCostumePickup(costume, *player);
-}
-
-// The normal and the high look, the normal one shown; and the quality level's adaptation.
-void BuildImageQuality() {
-    GameObject& switcher = GameObject::Create("PostProcessing");
-    PostProcessingManager& looks = switcher.AddComponent<PostProcessingManager>();
-    looks.normalPP = Ref<GameObject>(GameObject::Create("NormalPP", &switcher.transform()));
-    GameObject& high = GameObject::Create("HighPP", &switcher.transform());
-    high.SetActive(false);
-    looks.highPP = Ref<GameObject>(high);
-
-    GameObject::Create("QualityAdaption").AddComponent<QualityAdaption>();
 }
 
 } // namespace

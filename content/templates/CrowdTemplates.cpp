@@ -14,6 +14,7 @@
 #include "enemies/LadyAI.h"
 #include "enemies/LookAtPlayer.h"
 #include "enemies/MoveThrowObject.h"
+#include "enemies/PoliticianRatAI.h"
 #include "enemies/OldManAI.h"
 #include "enemies/SpawnEnemy.h"
 #include "enemies/SpawnVandal.h"
@@ -69,6 +70,10 @@ constexpr std::array<Kind, 8> Kinds = {{
     {"Nero02", ::ObjectType::Nero02, {0.35f, 0.60f, 0.30f}, 1.75f, 1.0f, 2.1f, 100, 1.3f, 5.5f, 11.0f, 15.0f, false},
     {"TruckDriver", ::ObjectType::TruckDriver, {0.85f, 0.55f, 0.15f}, 1.9f, 0.9f, 1.7f, 150, 1.45f, 5.0f, 10.0f, 15.0f, false},
 }};
+
+// The mini-games' rat: it walks its route or runs the race; the scenes hold it without attacks.
+constexpr Kind RatKind = {"PoliticianRat", ::ObjectType::MalePoliticianRat, {0.45f, 0.40f, 0.38f}, 1.4f, 3.0f, 4.0f,
+                          100, 1.25f, 5.0f, 10.0f, 15.0f, false};
 
 constexpr float BodyRadius = 0.45f;
 constexpr Color FoodColor = {0.95f, 0.80f, 0.25f};
@@ -201,6 +206,7 @@ void AddLooks(GameObject& root, const Kind& kind, SkinnedMeshRenderer& look, Ani
     }
 }
 
+template <class AI>
 GameObject& BuildCharacter(const Kind& kind) {
     GameObject& root = GameObject::Create(kind.name);
     root.SetLayer(CrowdLayer);
@@ -219,7 +225,7 @@ GameObject& BuildCharacter(const Kind& kind) {
     SkinnedMeshRenderer& look = root.AddComponent<SkinnedMeshRenderer>();
     look.parts.push_back({MeshRenderer::Mesh::Capsule, {2.0f * BodyRadius, kind.height, 2.0f * BodyRadius}, body.center, 0});
     AddLooks(root, kind, look, animator);
-    AiBase& ai = root.AddComponent<AiBase>();
+    AiBase& ai = root.AddComponent<AI>();
 
     // What the player's approach trigger looks for: a direct child tagged "Enemy".
     GameObject& marker = GameObject::Create("EnemyBody", &root.transform());
@@ -277,7 +283,8 @@ void RegisterCrowdTemplates() {
     Template::Register(CrowdFoodTemplate, BuildFood);
     Template::Register(CrowdHitSparkTemplate, BuildHitSpark);
     for (std::size_t i = 0; i < Kinds.size(); ++i)
-        Template::Register(CrowdTemplates[i], [i]() -> GameObject& { return BuildCharacter(Kinds[i]); });
+        Template::Register(CrowdTemplates[i], [i]() -> GameObject& { return BuildCharacter<AiBase>(Kinds[i]); });
+    Template::Register(PoliticianRatTemplate, []() -> GameObject& { return BuildCharacter<PoliticianRatAI>(RatKind); });
 }
 
 } // namespace content

@@ -8,10 +8,12 @@ inline constexpr const char* CrowdTemplates[] = {
     "Characters/ElMouse", "Characters/Lady",   "Characters/Man",    "Characters/Vandal",
     "Characters/OldMan",  "Characters/Nero01", "Characters/Nero02", "Characters/TruckDriver",
 };
+// The mini-games' politician rat (kind 32).
+inline constexpr const char* PoliticianRatTemplate = "Characters/PoliticianRat";
 inline constexpr const char* CrowdFoodTemplate = "Props/CrowdFood";
 inline constexpr const char* CrowdHitSparkTemplate = "Props/CrowdHitSpark";
 
-// Registers the crowd's templates, the thrown food and the hit spark.
+// Registers the crowd's templates, the rat, the thrown food and the hit spark.
 void RegisterCrowdTemplates();
 
 } // namespace content

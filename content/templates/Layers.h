@@ -15,5 +15,8 @@ inline constexpr int CameraLayer = 14;
 inline constexpr int PlayerTriggerLayer = 15;
 // The traffic's bodies and front triggers.
 inline constexpr int CarLayer = 16;
+// The rats' coin takers in the coin defence: tagged "Player" so that coins take them, on a layer
+// of their own so that the coins credit the rats.
+inline constexpr int CoinTakerLayer = 17;
 
 } // namespace content

@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "core/quests/DefendBriberyMoneyController.h"
 #include "world/MoneyController.h"
 
 namespace content {
@@ -50,6 +51,7 @@ const std::array<Kind, 12> Kinds = {{
 constexpr float FloatHeight = 0.8f;  // of the body above the place
 constexpr float TakeRadius = 0.7f;
 
+template <class Controller>
 GameObject& BuildPickup(std::size_t index) {
     const Kind& kind = Kinds[index];
     const std::string path = PickupTemplates[index];
@@ -74,7 +76,7 @@ GameObject& BuildPickup(std::size_t index) {
 
     GameObject& marker = BuildQuestMarker(root, FloatHeight + 0.8f);
 
-    MoneyController& pickup = root.AddComponent<MoneyController>();
+    MoneyController& pickup = root.AddComponent<Controller>();
     pickup.objectType = static_cast<::ObjectType>(FirstPickupKind + static_cast<int>(index));
     pickup.value = kind.value;
     pickup.meshRenderer = Ref<MeshRenderer>(look);
@@ -89,7 +91,8 @@ GameObject& BuildPickup(std::size_t index) {
 
 void RegisterPickupTemplates() {
     for (std::size_t i = 0; i < PickupTemplates.size(); ++i)
-        Template::Register(PickupTemplates[i], [i]() -> GameObject& { return BuildPickup(i); });
+        Template::Register(PickupTemplates[i], [i]() -> GameObject& { return BuildPickup<MoneyController>(i); });
+    Template::Register(DefendBriberyCoinTemplate, []() -> GameObject& { return BuildPickup<DefendBriberyMoneyController>(0); });
 }
 
 } // namespace content

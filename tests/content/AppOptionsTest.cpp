@@ -15,13 +15,15 @@ TEST(AppOptions, GoodCommandLinesParse) {
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_FALSE(o.help);
+    EXPECT_FALSE(o.scene.has_value()) << "scene 0 by default";
     EXPECT_TRUE(std::get<AppOptions>(ParseOptions({"--help"})).help);
+    EXPECT_EQ(std::get<AppOptions>(ParseOptions({"--scene", "3"})).scene, 3);
 }
 
 TEST(AppOptions, BadCommandLinesGiveAClearError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "nan"}, {"--seconds", "-2"},
-        {"--seed", "x"}, {"--data-dir", ""}, {"--fly"}, {"frames"},
+        {"--seed", "x"}, {"--data-dir", ""}, {"--fly"}, {"frames"}, {"--scene"}, {"--scene", "-1"}, {"--scene", "two"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseOptions(args);

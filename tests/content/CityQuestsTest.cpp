@@ -101,7 +101,16 @@ TEST_F(CityQuests, TheCityHasItsQuestGiverListsArrowEntrancesAndPickupPlaces) {
     EXPECT_GT(quests.rangeToGiveQuest.x, 0.0f);
     EXPECT_GE(quests.randomTimeToSetNewQuest, quests.rangeToGiveQuest.x);
     EXPECT_LE(quests.randomTimeToSetNewQuest, quests.rangeToGiveQuest.y);
-    EXPECT_TRUE(quests.miniGamesList.empty()) << "no mini-game scene exists yet";
+    // The four mini-games are given; the pig boss's scene is still to come.
+    std::set<int> given;
+    for (const Ref<MiniGame>& entrance : quests.miniGamesList) {
+        ASSERT_TRUE(entrance);
+        EXPECT_NE(SceneRegistry::Find(entrance->SceneToLoad()), nullptr) << entrance->gameObject().name();
+        given.insert(entrance->SceneToLoad());
+    }
+    EXPECT_EQ(given, (std::set<int>{content::RaceScene, content::CoinDefenceScene, content::ProtestScene,
+                                    content::InterrogationScene}));
+    EXPECT_EQ(quests.miniGamesList.size(), given.size());
 
     QuestDirectionIndicatorManager* arrow = quests.questDirectionIndicatorManager.Get();
     ASSERT_NE(arrow, nullptr);

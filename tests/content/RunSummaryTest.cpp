@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/RunSummary.h"
 #include "content/ContentRegistry.h"
 #include "core/GlobalVariables.h"
+#include "core/quests/StopTheProtestManager.h"
 #include "core/quests/QuestManager.h"
 #include "enemies/EnemiesSpawn.h"
 #include "engine/core/Engine.h"
@@ -146,4 +148,36 @@ TEST_F(Summary, CountsTheCarsCreatedAndNamesTheDayStage) {
     const std::string text = summary.Text(engine);
     EXPECT_NE(text.find("cars:         " + std::to_string(summary.CarsCreated()) + " created\n"), std::string::npos) << text;
     EXPECT_NE(text.find("day stage:    2 (Afternoon)\n"), std::string::npos) << text;
+}
+
+TEST_F(Summary, NamesEachMiniGamePlayedWithItsEnd) {
+    content::RegisterContent();
+    GlobalVariables::RestarVariables();
+    EXPECT_NE(summary.Text(engine).find("mini-games:   none\n"), std::string::npos) << summary.Text(engine);
+    struct Row {
+        int scene;
+        // Brings the mini-game to its end, or leaves it running.
+        void (*end)(MiniGameManager&);
+    };
+    const Row rows[] = {
+        {content::RaceScene, [](MiniGameManager& m) { m.minigameDuration = 0.0f; }},  // the player ranks first: won
+        {content::CoinDefenceScene, [](MiniGameManager& m) { m.minigameDuration = 0.0f; }},  // 0 against 0: won
+        {content::ProtestScene, [](MiniGameManager& m) { static_cast<StopTheProtestManager&>(m).SetEnemiesLeft(0); }},
+        {content::InterrogationScene, [](MiniGameManager&) {}},  // left before its end
+    };
+    for (const Row& row : rows) {
+        engine.LoadScene(row.scene);
+        ASSERT_TRUE(Until([&] { return engine.ActiveScene().buildIndex() == row.scene; }));
+        Settle();
+        std::vector<MiniGameManager*> managers = engine.FindAll<MiniGameManager>(true);
+        ASSERT_EQ(managers.size(), 1u);
+        row.end(*managers.front());
+        Settle();
+    }
+    EXPECT_EQ(summary.MiniGames(), (std::vector<std::string>{"race won", "coin defence won", "protest ended",
+                                                             "interrogation unfinished"}));
+    EXPECT_NE(summary.Text(engine).find("mini-games:   race won, coin defence won, protest ended, interrogation "
+                                        "unfinished\n"),
+              std::string::npos)
+        << summary.Text(engine);
 }

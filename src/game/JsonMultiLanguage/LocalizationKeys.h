@@ -81,10 +81,17 @@ enum class LocalizationKeys {
     QUIT = 72,
     SKIP = 73,
     CINEMATIC_CAPTION = 74,
+    MINIGAME_WON = 75,
+    MINIGAME_LOST = 76,
+    MINIGAME_PLACE = 77,
+    MINIGAME_MY_COINS = 78,
+    MINIGAME_RAT_COINS = 79,
+    MINIGAME_PROTESTERS_LEFT = 80,
+    MINIGAME_SUSPECT = 81,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 75> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 82> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
@@ -97,7 +104,9 @@ inline constexpr std::array<std::string_view, 75> LocalizationKeyNames = {
     "OPTIONS", "OPTIONS_MUSIC", "OPTIONS_SFX", "OPTIONS_QUALITY", "OPTIONS_VIEW_DISTANCE",
     "OPTIONS_SENSITIVITY", "OPTIONS_INPUT", "INPUT_KEYBOARD", "INPUT_GAMEPAD", "OPTIONS_LANGUAGE",
     "OPTIONS_POST_PROCESSING", "OPTIONS_SOUND", "OPTIONS_RESOLUTION", "ON", "OFF", "MUTE", "UNMUTE",
-    "QUIT", "SKIP", "CINEMATIC_CAPTION"};
+    "QUIT", "SKIP", "CINEMATIC_CAPTION",
+    "MINIGAME_WON", "MINIGAME_LOST", "MINIGAME_PLACE", "MINIGAME_MY_COINS", "MINIGAME_RAT_COINS",
+    "MINIGAME_PROTESTERS_LEFT", "MINIGAME_SUSPECT"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);

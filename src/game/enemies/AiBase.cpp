@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "core/quests/QuestManager.h"
+#include "core/quests/StopTheProtestManager.h"
 #include "enemies/AIPathToFollow.h"
 #include "enemies/EnemiesSpawn.h"
 #include "enemies/MoveThrowObject.h"
@@ -22,8 +23,6 @@
 #include "player/PlayerBehaviour.h"
 
 namespace {
-bool Frozen() { return GlobalVariables::IsEvolving || GlobalVariables::IsDoingCinematic || GlobalVariables::GameOver; }
-
 const char* EntryTrigger(EnemyStates state) {
     switch (state) {
     case EnemyStates::RangeAttack:
@@ -66,8 +65,14 @@ void AiBase::OnFirstFrame() {
         attributes.DamageFactor = static_cast<std::int32_t>(static_cast<float>(attributes.DamageFactor) * 1.5f);
 }
 
-void AiBase::OnFrame() {
-    if (Frozen()) {
+bool AiBase::CrowdFrozen() {
+    return GlobalVariables::IsEvolving || GlobalVariables::IsDoingCinematic || GlobalVariables::GameOver;
+}
+
+void AiBase::OnFrame() { FrameStep(CrowdFrozen()); }
+
+void AiBase::FrameStep(bool frozen) {
+    if (frozen) {
         if (engine::NavAgent* agent = navAgent.Get()) agent->speed = 0.0f;
         SetAnimatorSpeed(0.0f);
         if (!doOnce) {
@@ -357,6 +362,8 @@ void AiBase::Dead(bool givePoints) {
     }
     // The quest arrow lets go of this enemy if it pointed at it.
     if (QuestManager* quests = QuestManager::Instance()) quests->ValidateDestroyedObjectIndicator(gameObject());
+    if (StopTheProtestManager* protest = StopTheProtestManager::Instance())
+        protest->SetEnemiesLeft(protest->EnemiesLeft() - 1);
     StartRoutine(WaitToDestroy());
 }
 

@@ -79,6 +79,11 @@ public:
 
 protected:
     void WireOperations(engine::Wiring& wiring) override;
+    // The crowd's freeze test: an evolution, a cinematic or the game over.
+    static bool CrowdFrozen();
+    // The per-frame step with the freeze test's answer: while frozen the agent and the animation
+    // stand still, else the state machine runs.
+    void FrameStep(bool frozen);
     engine::Routine WaitToDestroy();
     // The patrol route of the path, or null when there is no path or its route is empty.
     const std::vector<engine::Ref<engine::Transform>>* Route() const;

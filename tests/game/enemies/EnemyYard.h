@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "support/Stepping.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -132,6 +133,8 @@ struct EnemyYard {
         hub->SetInputActionsController(rumble);
     }
 
+    // `AI` is the enemy's behaviour: AiBase or a class derived from it.
+    template <class AI = AiBase>
     EnemyParts AddEnemy(const EnemyOptions& options = {}) {
         engine::Engine::BuildScope scope;
         EnemyParts e;
@@ -142,7 +145,7 @@ struct EnemyYard {
         e.animator = &e.object->AddComponent<engine::Animator>();
         e.animator->SetController(Machine(options.fullMachine ? EnemyMachine : ParameterMachine));
         e.voice = &e.object->AddComponent<engine::AudioSource>();
-        e.ai = &e.object->AddComponent<AiBase>();
+        e.ai = &e.object->AddComponent<AI>();
         e.hand = &engine::GameObject::Create("Hand", &e.object->transform()).transform();
         e.hand->SetLocalPosition({0.3f, 1.5f, 0.2f});
         if (options.withWeapon) {
@@ -179,14 +182,8 @@ struct EnemyYard {
         return path;
     }
 
-    void Steps(int count) {
-        const auto target = engine::Time::PhysicsStepCount() + static_cast<std::uint64_t>(count);
-        while (engine::Time::PhysicsStepCount() < target) engine.Frame();
-    }
-    void Seconds(double seconds) {
-        const double end = engine::Time::TimeSinceStart() + seconds;
-        while (engine::Time::TimeSinceStart() < end - 1e-9) engine.Frame();
-    }
+    void Steps(int count) { testing_support::PhysicsSteps(engine, count); }
+    void Seconds(double seconds) { testing_support::GameSeconds(engine, seconds); }
 };
 
 } // namespace enemy_yard

@@ -17,7 +17,9 @@
 // a body and a quest marker.
 namespace pickup_yard {
 
-inline MoneyController& MakePickup(::ObjectType kind, int value = 10, engine::Vector3 at = engine::Vector3::Zero()) {
+// `Controller` is the pickup's component: MoneyController or a class derived from it.
+template <class Controller = MoneyController>
+inline Controller& MakePickup(::ObjectType kind, int value = 10, engine::Vector3 at = engine::Vector3::Zero()) {
     engine::Engine::BuildScope scope;
     engine::GameObject& root = engine::GameObject::Create(std::string(ObjectTypeNames[static_cast<std::size_t>(kind)]));
     root.transform().SetPosition(at);
@@ -27,7 +29,7 @@ inline MoneyController& MakePickup(::ObjectType kind, int value = 10, engine::Ve
     engine::Animator& idle = root.AddComponent<engine::Animator>();
     engine::MeshRenderer& body = engine::GameObject::Create("Body", &root.transform()).AddComponent<engine::MeshRenderer>();
     engine::GameObject& marker = engine::GameObject::Create("QuestIndicator", &root.transform());
-    MoneyController& pickup = root.AddComponent<MoneyController>();
+    Controller& pickup = root.AddComponent<Controller>();
     pickup.objectType = kind;
     pickup.value = value;
     pickup.meshRenderer = body;
