@@ -1,14 +1,18 @@
-// One frame of the city with a crowd of 10, 100 and 1,000 enemies around the player, and one
-// frame of an open ground where the crowd keeps the same density however large it is.
+// One frame of the city with a crowd of 100 to 2,000 enemies in its streets, at the same density
+// however large it is; finding them all; and one frame of an open ground where the crowd keeps
+// the same density too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "content/templates/PlayerTemplates.h"
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
+#include "enemies/AiBase.h"
 #include "enemies/EnemiesSpawn.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -31,32 +35,63 @@ namespace {
 const char* const Kinds[] = {"Characters/ElMouse", "Characters/Lady",    "Characters/Man",    "Characters/Vandal",
                              "Characters/OldMan",  "Characters/Nero01",   "Characters/Nero02", "Characters/TruckDriver"};
 
-void BM_CityFrameWithCrowd(benchmark::State& state) {
-    Log::SetEchoToStderr(false);
+// The city's streets run along x and along z at these offsets, from wall to wall.
+constexpr float StreetLines[] = {-65.0f, -39.0f, -13.0f, 13.0f, 39.0f, 65.0f};
+constexpr float StreetHalfLength = 70.0f;
+constexpr float StreetHalfWidth = 5.0f;
+// One enemy every 0.8 units of street, whatever the crowd's size: 2,000 of them fill the streets.
+constexpr float CrowdSpacing = 0.8f;
+
+// The city with `count` enemies placed by hand, so that its size is the benchmark's and not the
+// spawner's: the places nearest the player of those spread evenly along every street.
+void LoadCityWithCrowd(Engine& engine, int count) {
     content::RegisterContent();
     GlobalVariables::RestarVariables();
     Random::InitState(11);
-    Engine engine;
     engine.LoadScene(content::CityScene);
     engine.RunFrames(3);
-    // The crowd is placed by hand, so that its size is the benchmark's and not the spawner's.
     if (EnemiesSpawn* spawner = EnemiesSpawn::Instance()) spawner->SetAllowSpawn(false);
     const Vector3 centre = PlayerBehaviour::Instance()->transform().position();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        // Along the streets around the player (the crossings lie on a 26-unit grid).
-        const float along = Random::Range(-60.0f, 60.0f);
-        const float street = 26.0f * static_cast<float>(Random::Range(-2, 3));
-        const Vector3 at = i % 2 ? Vector3{centre.x + along, 0.0f, centre.z + street}
-                                 : Vector3{centre.x + street, 0.0f, centre.z + along};
-        Instantiate(Template::Find(Kinds[i % 8]), at);
-    }
+    std::vector<Vector3> places;
+    for (float line : StreetLines)
+        for (float along = -StreetHalfLength + 1.0f; along < StreetHalfLength - 1.0f; along += CrowdSpacing) {
+            const float across = line + Random::Range(-StreetHalfWidth + 1.0f, StreetHalfWidth - 1.0f);
+            places.push_back({along, 0.0f, across});
+            places.push_back({across, 0.0f, along});
+        }
+    std::stable_sort(places.begin(), places.end(), [&](Vector3 a, Vector3 b) {
+        return (a - centre).SqrMagnitude() < (b - centre).SqrMagnitude();
+    });
+    for (int i = 0; i < count && i < static_cast<int>(places.size()); ++i)
+        Instantiate(Template::Find(Kinds[i % 8]), places[static_cast<std::size_t>(i)]);
     engine.RunFrames(10);
+}
+
+void BM_CityFrameWithCrowd(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    LoadCityWithCrowd(engine, count);
     for (auto _ : state) MeasuredFrame(engine);
     state.counters["enemies"] = count;
     state.counters["contacts"] = static_cast<double>(engine.physics().ContactCount());
 }
-BENCHMARK(BM_CityFrameWithCrowd)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityFrameWithCrowd)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// What the run's summary and the built-in player ask every frame.
+void BM_FindAllEnemiesInCity(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    Engine engine;
+    LoadCityWithCrowd(engine, static_cast<int>(state.range(0)));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto enemies = engine.FindAll<AiBase>();
+        found = enemies.size();
+        benchmark::DoNotOptimize(enemies.data());
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FindAllEnemiesInCity)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // One enemy every 36 square units, on a square ground that grows with the crowd.
 constexpr int OpenGroundScene = 91;
