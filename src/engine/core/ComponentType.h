@@ -41,7 +41,10 @@ public:
     using Test = bool (*)(const Component&);
     template <class T>
     static Test TestFor() {
-        return [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (std::is_base_of_v<T, Component>)
+            return [](const Component&) { return true; };
+        else
+            return [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     }
     static bool Is(const Component& component, Id made, Id asked, Test test) {
         if (made < known.size()) {
