@@ -15,11 +15,15 @@
 #include "engine/Random.h"
 #include "engine/core/Engine.h"
 #include "online/FireBaseAuthentication.h"
+#include "online/FirebaseAuthenticationManager.h"
 #include "platform/AccountService.h"
+#include "platform/AppLifecycle.h"
 #include "platform/Browser.h"
+#include "platform/CompletionQueue.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DocumentDatabase.h"
+#include "platform/IdentityProviders.h"
 #include "platform/Settings.h"
 
 namespace app {
@@ -104,7 +108,11 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     platform::DocumentDatabase::SetDefault(std::move(database));
-    FireBaseAuthentication::Auth = std::make_shared<platform::AccountService>();
+    // The accounts file opens at the menu's dependency check, which hands the service to the game.
+    auto accounts = std::make_shared<platform::AccountService>(dataDir);
+    accounts->onError = [](const std::string& message) { engine::Log::Error(message); };
+    platform::AccountService::SetDefault(std::move(accounts));
+    platform::IdentityProviders::Configure(dataDir, platform::Settings::Current());
 
     engine::Random::InitState(options.seed);
     engine::Prefs::Open(dataDir / platform::DataFolder::PrefsFileName);
@@ -116,6 +124,7 @@ int RunGame(const AppOptions& options) {
         RunSummary summary;
         engine::Engine engine;
         engine.AddFramePoller([] { platform::DocumentDatabase::Default()->DeliverPending(); });
+        engine.AddFramePoller([] { platform::CompletionQueue::DeliverPending(); });
         // Pages open in the desktop's browser; its openers are collected once they exit.
         auto browser = std::make_unique<platform::SystemBrowser>();
         platform::SystemBrowser& openers = *browser;
@@ -175,6 +184,13 @@ int RunGame(const AppOptions& options) {
     // Left to write here: only what the engine's shutdown changed. After a failed final save
     // the run has failed already; trying again would only log past the summary.
     if (prefsSaved) prefsSaved = engine::Prefs::Close();
+    platform::CompletionQueue::Clear();
+    FireBaseAuthentication::Auth.reset();
+    FireBaseAuthentication::App = false;
+    FirebaseAuthenticationManager::MenuStartedOnce = false;
+    platform::AccountService::SetDefault(nullptr);
+    platform::IdentityProviders::Reset();
+    platform::AppLifecycle::Reset();
     platform::DocumentDatabase::SetDefault(nullptr);
     platform::Browser::SetCurrent(nullptr);
     return prefsSaved ? exitCode : PrefsNotSavedExitCode;

@@ -4,6 +4,7 @@ namespace app {
 
 // The object names of the controls the headless drivers press, as the scenes name them.
 struct HudControlNames {
+    static constexpr const char* AnonymousLogin = "AnonymousLoginButton";
     static constexpr const char* Start = "StartButton";
     static constexpr const char* Attack = "AttackButton";
     static constexpr const char* Combo = "ComboButton";

@@ -86,7 +86,12 @@ void AutoPlayer::BeforeFrame(engine::Engine& engine) {
 void AutoPlayer::PlayInMenu(double now) {
     if (now < nextMenuPress) return;
     nextMenuPress = now + 2.0;
-    Fingers::Press(HudControlNames::Start);
+    // A first launch signs in as a guest; later launches log in by themselves.
+    if (Fingers::IsShown(HudControlNames::AnonymousLogin)) {
+        if (Fingers::Press(HudControlNames::AnonymousLogin)) nextMenuPress = now + 0.5;
+    } else {
+        Fingers::Press(HudControlNames::Start);
+    }
 }
 
 void AutoPlayer::PlayInGame(double now) {

@@ -33,10 +33,10 @@ private:
     std::size_t next = 0;
 };
 
-// A simple built-in player: starts the game from the menu, walks the streets turning away
-// from walls and toward the quest arrow's target while it shows, else a pickup near him, else the
-// nearest enemy; fights the enemies it meets, sprints now and then, presses the action buttons,
-// and restarts after a game over.
+// A simple built-in player: signs in as a guest on a first launch, starts the game from the
+// menu, walks the streets turning away from walls and toward the quest arrow's target while it
+// shows, else a pickup near him, else the nearest enemy; fights the enemies it meets, sprints
+// now and then, presses the action buttons, and restarts after a game over.
 class AutoPlayer final : public InputDriver {
 public:
     explicit AutoPlayer(std::uint64_t seed) : random(seed ^ 0x9e3779b97f4a7c15ull) {}

@@ -9,6 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/core/Engine.h"
+#include "online/FireBaseAuthentication.h"
+#include "online/FirebaseAuthenticationManager.h"
+#include "platform/DocumentDatabase.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
 #include "world/MoneyController.h"
@@ -27,6 +30,25 @@ std::string Seconds(double s) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f s", s);
     return buffer;
+}
+
+// The method the last log-in used, or why there is none.
+std::string LoginText() {
+    if (!FireBaseAuthentication::CurrentUser()) return "nobody signed in";
+    const std::string method = engine::Prefs::GetString(FirebaseAuthenticationManager::LoginMethodKey, "");
+    return method.empty() ? "signed in (no method recorded)" : method;
+}
+
+// The coins of the signed-in player's cloud document as stored.
+std::string CoinsText() {
+    const platform::AccountUser* user = FireBaseAuthentication::CurrentUser();
+    platform::DocumentDatabase* database = platform::DocumentDatabase::Default();
+    if (!user || !database) return "no cloud document";
+    const auto document = database->Get("users/" + user->id);
+    if (!document) return "no cloud document";
+    const auto money = document->find("Money");
+    if (money == document->end() || !money->is_number_integer()) return "none in the cloud document";
+    return std::to_string(money->get<long long>()) + " in the cloud document";
 }
 
 } // namespace
@@ -131,6 +153,8 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))
         text += std::string("  ") + (line.level == engine::LogLevel::Error ? "error:   " : "warning: ") + line.text + "\n";
+    text += Line("log-in:", LoginText());
+    text += Line("coins:", CoinsText());
     return text;
 }
 

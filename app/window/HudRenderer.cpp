@@ -16,6 +16,7 @@
 #include "app/window/ShownWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RawImage.h"
@@ -301,6 +302,26 @@ void HudRenderer::DrawDropdown(const engine::Dropdown& dropdown, const ScreenSpa
     SDL_RenderGeometry(renderer, nullptr, arrow, 3, nullptr, 0);
 }
 
+void HudRenderer::DrawInputField(const engine::InputField& field, const ScreenSpace& space) {
+    const PixelRect rect = Pixels(field, space);
+    Plate(rect, field.color, field.IsFocused(), field.interactable);
+    // Only the shown text is drawn: a password field's text never reaches the screen.
+    const std::string shown = field.text.empty() ? field.placeholder : field.ShownText();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(field.fontSize * space.Scale())));
+    const float margin = 10.0f * space.Scale();
+    float caretX = rect.x + margin;
+    if (const CachedText* rendered = shown.empty() ? nullptr : RenderText(shown, pixelSize, 0, engine::Text::Alignment::Left)) {
+        const SDL_FRect target{std::round(rect.x + margin), std::round(rect.y + (rect.h - rendered->height) / 2.0f),
+                               static_cast<float>(std::min<float>(rendered->width, rect.w - 2.0f * margin)),
+                               static_cast<float>(rendered->height)};
+        SDL_Rect source{0, 0, static_cast<int>(target.w), rendered->height};
+        Tint(rendered->texture, field.text.empty() ? Shade(field.color, 0.6f, 0.7f) : field.color);
+        SDL_RenderCopyF(renderer, rendered->texture, &source, &target);
+        if (!field.text.empty()) caretX = target.x + target.w;
+    }
+    if (field.IsFocused()) Fill({caretX + 2.0f, rect.y + rect.h * 0.2f, std::max(2.0f, space.Scale() * 2.0f), rect.h * 0.6f}, field.color);
+}
+
 void HudRenderer::DrawScrollbar(const engine::Scrollbar& scrollbar, const ScreenSpace& space) {
     const PixelRect rect = Pixels(scrollbar, space);
     Fill(rect, Shade(scrollbar.color, 0.25f, 0.8f));
@@ -340,6 +361,7 @@ void HudRenderer::Draw(const ScreenSpace& space) {
         else if (auto* joystick = dynamic_cast<engine::Joystick*>(widget)) DrawJoystick(*joystick, space);
         else if (auto* slider = dynamic_cast<engine::Slider*>(widget)) DrawSlider(*slider, space);
         else if (auto* dropdown = dynamic_cast<engine::Dropdown*>(widget)) DrawDropdown(*dropdown, space);
+        else if (auto* field = dynamic_cast<engine::InputField*>(widget)) DrawInputField(*field, space);
         else if (auto* scrollbar = dynamic_cast<engine::Scrollbar*>(widget)) DrawScrollbar(*scrollbar, space);
     }
     DropUnusedText();

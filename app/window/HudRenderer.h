@@ -18,6 +18,7 @@ class Button;
 class Dropdown;
 class Graphic;
 class Image;
+class InputField;
 class Joystick;
 class RawImage;
 class Scrollbar;
@@ -71,6 +72,7 @@ private:
     void DrawJoystick(const engine::Joystick& joystick, const ScreenSpace& space);
     void DrawSlider(const engine::Slider& slider, const ScreenSpace& space);
     void DrawDropdown(const engine::Dropdown& dropdown, const ScreenSpace& space);
+    void DrawInputField(const engine::InputField& field, const ScreenSpace& space);
     void DrawScrollbar(const engine::Scrollbar& scrollbar, const ScreenSpace& space);
 
     static PixelRect Pixels(const engine::Graphic& widget, const ScreenSpace& space);

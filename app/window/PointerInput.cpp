@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 
@@ -17,6 +18,7 @@ bool IsControl(engine::Graphic& widget) {
     if (auto* button = dynamic_cast<engine::Button*>(&widget)) return button->interactable;
     if (auto* slider = dynamic_cast<engine::Slider*>(&widget)) return slider->interactable;
     if (auto* dropdown = dynamic_cast<engine::Dropdown*>(&widget)) return dropdown->interactable;
+    if (auto* field = dynamic_cast<engine::InputField*>(&widget)) return field->interactable;
     return dynamic_cast<engine::Joystick*>(&widget) != nullptr;
 }
 
@@ -54,6 +56,8 @@ void PointerInput::Down(int finger, engine::Vector2 screen, const ScreenSpace& s
     } else if (auto* dropdown = dynamic_cast<engine::Dropdown*>(control)) {
         const int count = static_cast<int>(dropdown->options.size());
         if (count > 0) dropdown->Choose((dropdown->value() + 1) % count);
+    } else if (auto* field = dynamic_cast<engine::InputField*>(control)) {
+        field->Focus();
     }
     if (taken) held[finger] = engine::Ref<engine::Graphic>(*control);
 }

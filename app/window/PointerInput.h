@@ -12,9 +12,9 @@ namespace app {
 // Fingers on the window's screen, delivered to the UI widgets only, as on the phone. A finger
 // going down takes the topmost shown, live control under it (the later created one is on top) and
 // keeps it until it lifts: joysticks follow the drag, buttons go down and up (a click when they
-// come up on the button), sliders follow the finger along their track, and a tap on a dropdown
-// chooses its next option. A shown widget that blocks fingers (an overlay panel) keeps them off
-// whatever lies beneath it. Positions are in screen units (see ScreenSpace).
+// come up on the button), sliders follow the finger along their track, a tap on a dropdown
+// chooses its next option and one on a text field focuses it for typing. A shown widget that
+// blocks fingers (an overlay panel) keeps them off whatever lies beneath it. Positions are in screen units (see ScreenSpace).
 class PointerInput {
 public:
     void Down(int finger, engine::Vector2 screen, const ScreenSpace& space);

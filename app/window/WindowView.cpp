@@ -12,6 +12,8 @@
 
 #include "app/window/Screenshot.h"
 #include "app/window/SceneRenderer.h"
+#include "engine/ui/InputField.h"
+#include "platform/AppLifecycle.h"
 
 namespace app {
 
@@ -61,6 +63,7 @@ std::unique_ptr<WindowView> WindowView::Open(const Settings& settings, std::stri
     view->hud = HudRenderer::Open(view->renderer, settings.font, &fontError);
     if (!view->hud) return fail(fontError);
     view->showFrameRate = settings.showFrameRate;
+    SDL_StartTextInput();
     view->ListResolutions();
     view->RefreshSize();
     // The display sleeps as the system has it until the game asks to stay awake.
@@ -129,8 +132,22 @@ void WindowView::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers.Cancel();
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+            platform::AppLifecycle::SetShown(false);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+            platform::AppLifecycle::SetShown(true);
+        break;
+    case SDL_TEXTINPUT:
+        if (engine::InputField* field = engine::InputField::Focused()) field->Type(event.text.text);
         break;
     case SDL_KEYDOWN:
+        if (engine::InputField* field = engine::InputField::Focused()) {
+            // Keys edit the focused field; Enter or Escape ends the edit.
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_BACKSPACE) field->Backspace();
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) engine::InputField::EndEdit();
+            break;
+        }
         if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) PointerInput::PressPause(screen);
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -17,7 +17,8 @@ namespace app {
 // The desktop window a person plays in: each frame of the loop draws the scene from the main
 // camera and the HUD over it, and the mouse or a touch screen act as the fingers on the HUD.
 // The left mouse button is one finger, the right button a second one; Escape presses the
-// pause button. No key moves the player.
+// pause button. The keyboard types into the focused text field. Minimising the window hides
+// the application (AppLifecycle) and restoring it shows it again. No key moves the player.
 class WindowView {
 public:
     struct Settings {

@@ -7,6 +7,7 @@
 #include "content/ui/ControlWiring.h"
 #include "content/ui/InventoryPanel.h"
 #include "content/ui/LoadingScreen.h"
+#include "content/ui/LoginPanel.h"
 #include "content/ui/MainMenuPanel.h"
 #include "content/ui/MessagePanel.h"
 #include "content/ui/ShopPanel.h"
@@ -60,6 +61,8 @@ void BuildMainMenuScene() {
 
     BuildShopPanel(canvas.transform(), menu.shopButton);
     BuildInventoryPanel(canvas.transform(), menu.inventoryButton);
+    // The menu stays hidden until the player has logged in.
+    BuildLoginPanel(canvas.transform(), menu.menu);
     BuildMessagePanel(canvas.transform());
 
     // Starting goes through the loading screen into the city.

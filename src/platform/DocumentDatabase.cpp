@@ -1,11 +1,12 @@
 #include "platform/DocumentDatabase.h"
 
-#include "platform/SqliteFile.h"
-
 #include <iostream>
 #include <utility>
 
 #include <sqlite3.h>
+
+#include "platform/Sqlite.h"
+#include "platform/SqliteFile.h"
 
 namespace platform {
 
@@ -15,10 +16,7 @@ constexpr std::size_t MaxPathBytes = 1500;
 
 std::unique_ptr<DocumentDatabase> defaultDatabase;
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using namespace sqlite;
 
 // The SQL texts are all constants; every value reaches SQLite through a bound parameter.
 constexpr const char* SchemaSql =
@@ -34,43 +32,6 @@ constexpr const char* SelectSql = "SELECT data FROM documents WHERE collection =
 constexpr const char* QuerySql =
     "SELECT id, data FROM documents WHERE collection = ?1 "
     "ORDER BY json_extract(data, ?2) IS NULL, json_extract(data, ?2) DESC, rowid ASC LIMIT ?3";
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return Statement(statement);
-}
-
-bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (!text) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-// Runs a statement that returns a single integer (or nothing); nullopt on error.
-std::optional<sqlite3_int64> QueryInteger(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return std::nullopt;
-    int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_ROW) return sqlite3_column_int64(statement.get(), 0);
-    if (rc == SQLITE_DONE) return 0;
-    return std::nullopt;
-}
-
-bool Execute(sqlite3* db, const char* sql) {
-    Statement statement = Prepare(db, sql);
-    if (!statement) return false;
-    int rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {}
-    return rc == SQLITE_DONE;
-}
 
 bool IsValidSegment(const std::string& segment) {
     return !segment.empty() && segment.size() <= MaxPathBytes && segment.find('/') == std::string::npos &&
@@ -140,10 +101,8 @@ std::unique_ptr<DocumentDatabase> DocumentDatabase::Open(const std::filesystem::
         }
     }
 
-    // A committed write must be on disk when Set returns. WAL may be unavailable (some file
-    // systems); the rollback journal with FULL sync is just as durable, only slower.
-    if (!Execute(handle, "PRAGMA journal_mode = WAL")) return failure();
-    if (!Execute(handle, "PRAGMA synchronous = FULL")) return failure();
+    // A committed write must be on disk when Set returns.
+    if (!MakeDurable(handle)) return failure();
     if (!Execute(handle, SchemaSql)) return failure();
 
     return std::unique_ptr<DocumentDatabase>(new DocumentDatabase(handle, file));

@@ -38,6 +38,8 @@ constexpr Field Fields[] = {
     {"instagramPageUrl", &Settings::instagramPageUrl},
     {"youtubeChannelUrl", &Settings::youtubeChannelUrl},
     {"googleWebClientId", &Settings::googleWebClientId},
+    {"facebookAppId", &Settings::facebookAppId},
+    {"playGamesClientId", &Settings::playGamesClientId},
     {"localizationTableUrl", &Settings::localizationTableUrl},
 };
 

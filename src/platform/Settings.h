@@ -21,6 +21,8 @@ struct Settings {
     std::string instagramPageUrl;
     std::string youtubeChannelUrl;
     std::string googleWebClientId;
+    std::string facebookAppId;
+    std::string playGamesClientId;
     std::string localizationTableUrl;
 
     // Missing file: the defaults, no problem. A file that cannot be read or parsed, or whose

@@ -26,6 +26,7 @@
 #include "player/PlayerBehaviour.h"
 #include "presentation/CameraCollisionManager.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 using namespace engine;
 using testing_support::Tap;
@@ -37,6 +38,7 @@ class CityCrowd : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override {
         content::RegisterContent();

@@ -23,6 +23,7 @@
 #include "presentation/QualityAdaption.h"
 #include "presentation/SoundManager.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
@@ -33,6 +34,7 @@ class CityLooks : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
 

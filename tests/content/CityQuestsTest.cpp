@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "player/PlayerBehaviour.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 #include "world/CoinsSpawn.h"
 #include "world/MoneyController.h"
@@ -39,6 +40,7 @@ class CityQuests : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
 

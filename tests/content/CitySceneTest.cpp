@@ -19,6 +19,7 @@
 #include "player/PlayerActions.h"
 #include "player/PlayerBehaviour.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ class City : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine)); }
 

@@ -80,8 +80,8 @@ void RunSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
-// This seed's player beats the empty device best within the run, so the store is saved.
-const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seed", "3", "--seconds", "150"};
+// The built-in player logs in on a fresh data folder, and the log-in method is saved at once.
+const std::vector<std::string> SavingRun = {"--headless", "--autoplay", "--seconds", "10"};
 const std::vector<std::string> ShortRun = {"--headless", "--frames", "5"};
 
 } // namespace
@@ -107,7 +107,7 @@ TEST(DataFolderAtStart, BadFilesAreReportedAndLeftAsTheyWere) {
         EXPECT_EQ(entries["odd"], nlohmann::json({{"int", "x"}})) << entries;
         EXPECT_EQ(entries["wide"], nlohmann::json({{"int", 5000000000}})) << entries;
         EXPECT_EQ(entries["volume"], nlohmann::json({{"float", 0.5}})) << entries;
-        EXPECT_TRUE(entries.contains("HPPoints")) << "the run saved nothing: " << entries;
+        EXPECT_TRUE(entries.contains("LoginMethod")) << "the run saved nothing: " << entries;
     };
     auto keptAside = [](const fs::path& data) {
         EXPECT_EQ(fs::symlink_status(data / "prefs.json.unreadable").type(), fs::file_type::fifo);

@@ -25,6 +25,7 @@
 #include "player/PlayerEvolutions.h"
 #include "presentation/CameraRumble.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
@@ -532,8 +533,11 @@ namespace {
 // the enemies a test puts down are there.
 class LadderInTheCity : public Ladder {
 protected:
+    std::optional<testing_support::CloudTestbed> cloud;
+
     void SetUp() override {
         Ladder::SetUp();
+        cloud.emplace(engine);
         Random::InitState(3);  // the swings' variants, so a run repeats
         ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
         EnemiesSpawn::Instance()->SetAllowSpawn(false);

@@ -39,8 +39,7 @@ TEST(GameApp, AFailedFinalSaveIsCountedInTheSummaryAndFailsTheRun) {
     options.view = app::AppOptions::View::Headless;
     options.dataDir = data;
     options.autoplay = true;
-    options.seed = 3;
-    options.seconds = 150.0;  // this seed's player beats the device best once in that time
+    options.seconds = 10.0;  // the built-in player's log-in on a fresh folder saves its method
     ::testing::internal::CaptureStdout();
     const int exitCode = app::RunGame(options);
     const std::string summary = ::testing::internal::GetCapturedStdout();

@@ -18,7 +18,7 @@ TEST(ScriptedPlayer, ATouchThatReachesNoButtonIsWarnedOfWithItsLine) {
     auto script = app::TouchScript::Parse("# the menu\n"
                                           "0 press StartButon\n"      // misspelt
                                           "0 hold SprintButton\n"     // only in the city
-                                          "0 press StartButton\n",
+                                          "0 press AnonymousLoginButton\n",
                                           "menu.touches", &error);
     ASSERT_TRUE(script) << error;
     app::ScriptedPlayer player(std::move(*script));

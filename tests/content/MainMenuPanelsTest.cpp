@@ -92,9 +92,11 @@ protected:
         data.Money = money;
         return data;
     }
+    // The menu after the player signed in from its log-in panel.
     void LoadMenu() {
         engine.LoadScene(content::MainMenuScene);
         engine.RunFrames(3);
+        EXPECT_TRUE(testing_support::LogInFromMenu(engine));
     }
     static std::string TextOf(const char* name) {
         GameObject* object = GameObject::Find(name);

@@ -11,14 +11,18 @@
 #include "engine/ui/Text.h"
 #include "online/FirebaseCloudFirestoreManager.h"
 #include "ui/UIMessagesManager.h"
+#include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine::LogCapture capture;
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(3);
     EXPECT_EQ(engine.ActiveScene().buildIndex(), 0);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
 
     engine::GameObject* start = engine::GameObject::Find("StartButton");
     ASSERT_NE(start, nullptr);
@@ -36,8 +40,10 @@ TEST(MainMenuScene, LoadsWithAStartButtonWiredToTheStartManager) {
 TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
     ASSERT_NE(UIMessagesManager::Instance(), nullptr);
     EXPECT_EQ(UIMessagesManager::Instance()->messageList.List.size(), 5u);
     EXPECT_NE(FirebaseCloudFirestoreManager::Instance(), nullptr);
@@ -55,8 +61,10 @@ TEST(MainMenuScene, HoldsTheMessagePanelTheCloudManagerAndALocalizedStartLabel) 
 TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
+    ASSERT_TRUE(testing_support::LogInFromMenu(engine));
     const app::ScreenSpace space{1920, 1080};
     auto centreOf = [&](const char* name) {
         const auto rect = space.WidgetRect(*engine::GameObject::Find(name)->GetComponent<engine::Graphic>());
@@ -77,6 +85,7 @@ TEST(MainMenuScene, AShownMessageKeepsFingersOffTheMenuBeneath) {
 TEST(MainMenuScene, ADoubleTapOnCloseDoesNotSwallowTheNextMessage) {
     content::RegisterContent();
     engine::Engine engine;
+    testing_support::CloudTestbed cloud(engine);
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(2);
     UIMessagesManager& messages = *UIMessagesManager::Instance();

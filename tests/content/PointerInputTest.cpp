@@ -25,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "player/PlayerBehaviour.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 #include "ui/GameUIManager.h"
 
 using namespace engine;
@@ -242,6 +243,7 @@ class HudFingers : public ::testing::Test {
 protected:
     LogCapture log;
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
     const app::ScreenSpace space{1280, 720};
     app::PointerInput pointers;
 

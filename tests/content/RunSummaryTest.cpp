@@ -15,6 +15,7 @@
 #include "world/CoinsSpawn.h"
 #include "world/MoneyController.h"
 #include "support/CityVisit.h"
+#include "support/CloudTestbed.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ namespace {
 class Summary : public ::testing::Test {
 protected:
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
     app::RunSummary summary;
 
     // Frames as the app runs them, the summary watching after each, until `done` holds.

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "online/FireBaseAuthentication.h"
 #include "player/PlayerBehaviour.h"
 #include "ui/GameUIManager.h"
 
@@ -35,16 +36,29 @@ inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& done,
     return done();
 }
 
-// Loads the menu and goes into the city through its start button, as a player does.
+// In the loaded menu: once the account service is there, signs in as a guest from the log-in
+// panel when it is shown (a first launch), then waits for the menu. Answers whether the menu
+// came. Needs the online side of a CloudTestbed.
+inline bool LogInFromMenu(engine::Engine& engine) {
+    const bool ready = StepUntil(engine, [] {
+        return FireBaseAuthentication::Auth && (FindButton("AnonymousLoginButton") || FindButton("StartButton"));
+    });
+    if (!ready) return false;
+    if (FindButton("StartButton")) return true;
+    return Tap("AnonymousLoginButton") && StepUntil(engine, [] { return FindButton("StartButton") != nullptr; });
+}
+
+// Loads the menu, logs in from its panel and goes into the city through its start button, as
+// a player does on a first launch. Needs the online side of a CloudTestbed.
 inline bool StartCityFromMenu(engine::Engine& engine) {
     engine.LoadScene(content::MainMenuScene);
     engine.RunFrames(3);
-    return Tap("StartButton") &&
+    return LogInFromMenu(engine) && Tap("StartButton") &&
            StepUntil(engine, [&] { return engine.ActiveScene().buildIndex() == content::CityScene; });
 }
 
 // A fresh run's city reached from the menu, settled, with its HUD and player in place. Call it
-// inside ASSERT_NO_FATAL_FAILURE.
+// inside ASSERT_NO_FATAL_FAILURE, with a CloudTestbed in place.
 inline void EnterCity(engine::Engine& engine) {
     content::RegisterContent();
     GlobalVariables::RestarVariables();

@@ -34,6 +34,7 @@
 #include "engine/ui/Joystick.h"
 #include "player/PlayerBehaviour.h"
 #include "ui/GameUIManager.h"
+#include "support/CloudTestbed.h"
 
 // These run under a virtual display (tests/window/under_xvfb.sh starts one per test).
 
@@ -181,6 +182,7 @@ protected:
     LogCapture log;
     std::unique_ptr<app::WindowView> view;  // outlives the engine, whose loop draws into it
     Engine engine;
+    testing_support::CloudTestbed cloud{engine};
 
     void SetUp() override {
         content::RegisterContent();
@@ -235,9 +237,16 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, at);
         Frames(1);
     }
+    // A first launch: a click on the log-in panel's guest button brings the menu.
+    void LogIn() {
+        ASSERT_TRUE(FramesUntil([] { return FireBaseAuthentication::Auth != nullptr; }));
+        Click("AnonymousLoginButton");
+        ASSERT_TRUE(FramesUntil([] { return GameObject::Find("StartButton") != nullptr; }));
+    }
     void EnterCity() {
         engine.LoadScene(content::MainMenuScene);
         Frames(3);
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         Click("StartButton");
         ASSERT_TRUE(FramesUntil([&] { return engine.ActiveScene().buildIndex() == content::CityScene; }));
         Frames(3);
@@ -249,6 +258,7 @@ protected:
 TEST_F(WindowPlay, AClickOnTheStartButtonLoadsTheCity) {
     engine.LoadScene(content::MainMenuScene);
     Frames(3);
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     // A click beside the button does nothing.
     const Vector2 beside = PixelOf(CentreOf("StartButton")) + Vector2{0.0f, -200.0f};
     Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, beside);

@@ -51,17 +51,29 @@ enum class LocalizationKeys {
     UPGRADE_MORE_LIFE = 42,
     UPGRADE_SECOND_LIFE = 43,
     UPGRADE_COMBO_COOLDOWN = 44,
+    LOGIN_TITLE = 45,
+    LOGIN_GUEST = 46,
+    LOGIN_FACEBOOK = 47,
+    LOGIN_PLAYGAMES = 48,
+    LOGIN_GOOGLE = 49,
+    LOGIN_EMAIL = 50,
+    LOGIN_PASSWORD = 51,
+    LOGIN_NAME = 52,
+    LOGIN_SUBMIT = 53,
+    LOGIN_REGISTER = 54,
 };
 
 // The enumerators' names, by value: the texts looked up in the table.
-inline constexpr std::array<std::string_view, 45> LocalizationKeyNames = {
+inline constexpr std::array<std::string_view, 55> LocalizationKeyNames = {
     "EN", "ES", "WELCOME", "PLAY", "RANKING", "INSTRUCTIONS", "SHOP", "HUD_ATTACK", "HUD_ROLL",
     "HUD_JUMP", "HUD_COMBO", "HUD_DANCE", "HUD_EVOLVE", "HUD_SPRINT", "HUD_PAUSE", "HUD_RESUME",
     "HUD_MAIN_MENU", "HUD_RESTART", "HUD_GAME_OVER", "HUD_SCORE", "HUD_QUEST", "HUD_REWARD",
     "HUD_TIME", "HUD_MINI_GAME", "HUD_LOADING", "HUD_PC_HINT", "OSTREL_LINE_1", "OSTREL_LINE_2",
     "OSTREL_LINE_3", "BEST_SCORE", "INVENTORY", "CLOSE", "COINS", "TAB_ALL", "TAB_OBJECTS",
     "TAB_SKINS", "TAB_WEAPONS", "BUY", "EQUIP", "UPGRADE_MORE_HP_POINTS", "UPGRADE_MORE_COINS",
-    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN"};
+    "UPGRADE_MORE_DAMAGE", "UPGRADE_MORE_LIFE", "UPGRADE_SECOND_LIFE", "UPGRADE_COMBO_COOLDOWN",
+    "LOGIN_TITLE", "LOGIN_GUEST", "LOGIN_FACEBOOK", "LOGIN_PLAYGAMES", "LOGIN_GOOGLE",
+    "LOGIN_EMAIL", "LOGIN_PASSWORD", "LOGIN_NAME", "LOGIN_SUBMIT", "LOGIN_REGISTER"};
 
 inline constexpr std::string_view LocalizationKeyName(LocalizationKeys key) {
     const auto index = static_cast<std::size_t>(key);
