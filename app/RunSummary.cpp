@@ -14,6 +14,8 @@
 #include "platform/DocumentDatabase.h"
 #include "player/PlayerBehaviour.h"
 #include "player/PlayerEvolutions.h"
+#include "world/AmbientLightManager.h"
+#include "world/CarsSpawnManager.h"
 #include "world/MoneyController.h"
 
 namespace app {
@@ -66,6 +68,7 @@ void RunSummary::Observe(engine::Engine& engine) {
     ObserveLadder();
     ObserveQuests();
     ObservePickups(engine);
+    ObserveTraffic(engine);
     // Bodies go away a few seconds after their death; forget them once they have.
     std::erase_if(watched, [&](const Watched& w) {
         if (w.enemy) return false;
@@ -133,6 +136,17 @@ void RunSummary::ObservePickups(engine::Engine& engine) {
     }
 }
 
+void RunSummary::ObserveTraffic(engine::Engine& engine) {
+    if (!traffic) {
+        const std::vector<CarsSpawnManager*> found = engine.FindAll<CarsSpawnManager>(true);
+        if (found.empty()) return;
+        traffic.Reset(found.front());
+        trafficCounted = 0;
+    }
+    carsCreated += traffic->currentCarsCount - trafficCounted;
+    trafficCounted = traffic->currentCarsCount;
+}
+
 std::string RunSummary::Text(engine::Engine& engine) const {
     const engine::Clock& clock = engine.clock();
     std::string text = "\n== Gorvo Vigilon: run summary ==\n";
@@ -149,6 +163,14 @@ std::string RunSummary::Text(engine::Engine& engine) const {
     text += Line("quests:", std::to_string(questsGiven) + " given, " + std::to_string(questsCompleted) + " completed, " +
                                 std::to_string(questsExpired) + " expired");
     text += Line("pickups:", std::to_string(pickupsTaken) + " taken");
+    text += Line("cars:", std::to_string(carsCreated) + " created");
+    std::string stage = "none";
+    for (const AmbientLightManager* day : engine.FindAll<AmbientLightManager>(true))
+        if (day->stageIndex >= 0 && static_cast<std::size_t>(day->stageIndex) < day->dayStages.size()) {
+            stage = std::to_string(day->stageIndex) + " (" + day->dayStages[static_cast<std::size_t>(day->stageIndex)].Name + ")";
+            break;
+        }
+    text += Line("day stage:", stage);
     text += Line("warnings:", std::to_string(engine::Log::Count(engine::LogLevel::Warning)));
     text += Line("errors:", std::to_string(engine::Log::Count(engine::LogLevel::Error)));
     for (const engine::LogLine& line : engine::Log::Problems(10))

@@ -8,6 +8,7 @@
 #include "player/GorvoEvolutions.h"
 
 class AiBase;
+class CarsSpawnManager;
 class MoneyController;
 class PlayerEvolutions;
 class QuestManager;
@@ -36,8 +37,10 @@ public:
     int QuestsCompleted() const { return questsCompleted; }
     int QuestsExpired() const { return questsExpired; }
     int PickupsTaken() const { return pickupsTaken; }
+    int CarsCreated() const { return carsCreated; }
     // Called after every frame: notes the crowd enemies that appeared and those that were killed,
-    // the player's changes of form, the quests given and how they ended, and the pickups taken.
+    // the player's changes of form, the quests given and how they ended, the pickups taken and
+    // the cars the traffic created.
     void Observe(engine::Engine& engine);
     // The summary's text: the same run gives the same text.
     std::string Text(engine::Engine& engine) const;
@@ -46,6 +49,7 @@ private:
     void ObserveLadder();
     void ObserveQuests();
     void ObservePickups(engine::Engine& engine);
+    void ObserveTraffic(engine::Engine& engine);
 
     struct Watched {
         engine::Ref<AiBase> enemy;
@@ -72,6 +76,10 @@ private:
     int questsExpired = 0;
     std::vector<engine::Ref<MoneyController>> takenPickups;  // counted, until they go
     int pickupsTaken = 0;
+    // The scene's traffic spawner, and how many of its cars are counted.
+    engine::Ref<CarsSpawnManager> traffic;
+    int trafficCounted = 0;
+    int carsCreated = 0;
     std::vector<Watched> watched;
     std::unordered_set<const AiBase*> watchedAddresses;
     int sinkId = 0;

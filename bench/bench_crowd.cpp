@@ -3,11 +3,10 @@
 // the same density too.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
+#include "CityCrowd.h"
 #include "content/ContentRegistry.h"
 #include "content/templates/PlayerTemplates.h"
 #include "core/GameController.h"
@@ -35,15 +34,8 @@ namespace {
 const char* const Kinds[] = {"Characters/ElMouse", "Characters/Lady",    "Characters/Man",    "Characters/Vandal",
                              "Characters/OldMan",  "Characters/Nero01",   "Characters/Nero02", "Characters/TruckDriver"};
 
-// The city's streets run along x and along z at these offsets, from wall to wall.
-constexpr float StreetLines[] = {-65.0f, -39.0f, -13.0f, 13.0f, 39.0f, 65.0f};
-constexpr float StreetHalfLength = 70.0f;
-constexpr float StreetHalfWidth = 5.0f;
-// One enemy every 0.8 units of street, whatever the crowd's size: 2,000 of them fill the streets.
-constexpr float CrowdSpacing = 0.8f;
-
 // The city with `count` enemies placed by hand, so that its size is the benchmark's and not the
-// spawner's: the places nearest the player of those spread evenly along every street.
+// spawner's.
 void LoadCityWithCrowd(Engine& engine, int count) {
     content::RegisterContent();
     GlobalVariables::RestarVariables();
@@ -51,19 +43,7 @@ void LoadCityWithCrowd(Engine& engine, int count) {
     engine.LoadScene(content::CityScene);
     engine.RunFrames(3);
     if (EnemiesSpawn* spawner = EnemiesSpawn::Instance()) spawner->SetAllowSpawn(false);
-    const Vector3 centre = PlayerBehaviour::Instance()->transform().position();
-    std::vector<Vector3> places;
-    for (float line : StreetLines)
-        for (float along = -StreetHalfLength + 1.0f; along < StreetHalfLength - 1.0f; along += CrowdSpacing) {
-            const float across = line + Random::Range(-StreetHalfWidth + 1.0f, StreetHalfWidth - 1.0f);
-            places.push_back({along, 0.0f, across});
-            places.push_back({across, 0.0f, along});
-        }
-    std::stable_sort(places.begin(), places.end(), [&](Vector3 a, Vector3 b) {
-        return (a - centre).SqrMagnitude() < (b - centre).SqrMagnitude();
-    });
-    for (int i = 0; i < count && i < static_cast<int>(places.size()); ++i)
-        Instantiate(Template::Find(Kinds[i % 8]), places[static_cast<std::size_t>(i)]);
+    bench_support::PlaceCrowdAtStreetDensity(PlayerBehaviour::Instance()->transform().position(), count);
     engine.RunFrames(10);
 }
 

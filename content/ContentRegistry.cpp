@@ -3,6 +3,7 @@
 #include "content/scenes/CityScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/TestYardScene.h"
+#include "content/templates/CarTemplates.h"
 #include "content/templates/CrowdTemplates.h"
 #include "content/templates/PickupTemplates.h"
 #include "content/templates/PlayerTemplates.h"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterContent() {
     RegisterPlayerTemplates();
     RegisterCrowdTemplates();
+    RegisterCarTemplates();
     RegisterPickupTemplates();
     engine::SceneRegistry::Register(MainMenuScene, "MainMenu", BuildMainMenuScene);
     engine::SceneRegistry::Register(CityScene, "City", BuildCityScene);

@@ -11,13 +11,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/RenderSettings.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 
 namespace app {
 
 namespace {
 
 using engine::MeshRenderer;
+using engine::SkinnedMeshRenderer;
 using engine::Vector3;
 
 constexpr float FloorTolerance = 0.01f;
@@ -96,8 +101,11 @@ std::uint8_t Channel(float value) {
 
 class Painter {
 public:
-    Painter(const engine::Camera& camera, int width, int height)
-        : eye(camera.transform().position()),
+    Painter(const engine::Camera& camera, int width, int height, const SceneRenderer::Lighting& lighting)
+        : towardLight((lighting.direction * -1.0f).Normalized()),
+          sun(lighting.color),
+          ambient(lighting.ambient),
+          eye(camera.transform().position()),
           toView(engine::Quaternion::Inverse(camera.transform().rotation())),
           nearPlane(std::max(camera.nearClipPlane, 1e-3f)),
           farPlane(camera.farClipPlane),
@@ -109,19 +117,18 @@ public:
 
     void Add(const MeshRenderer& renderer) {
         const engine::Transform& transform = renderer.transform();
-        const Vector3 world = Abs(Vector3::Scale(renderer.size, transform.lossyScale()));
-        faces.clear();
-        switch (renderer.mesh) {
-        case MeshRenderer::Mesh::Box: BoxFaces(renderer.size, world, faces); break;
-        case MeshRenderer::Mesh::Plane: PlaneFaces(renderer.size, world, faces); break;
-        case MeshRenderer::Mesh::Sphere: RoundFaces(renderer.size, false, faces); break;
-        case MeshRenderer::Mesh::Capsule: RoundFaces(renderer.size, true, faces); break;
+        AddSolid(renderer.mesh, renderer.size, Abs(Vector3::Scale(renderer.size, transform.lossyScale())),
+                 ColorOf(renderer), [&](Vector3 local) { return transform.TransformPoint(renderer.center + local); });
+    }
+
+    void Add(const SkinnedMeshRenderer& renderer) {
+        const engine::Color color = ColorOf(renderer);
+        for (const SkinnedMeshRenderer::Part& part : renderer.parts) {
+            const engine::Transform* bone = renderer.BoneOf(part);
+            const engine::Transform& frame = bone ? *bone : renderer.transform();
+            AddSolid(part.mesh, part.size, Abs(Vector3::Scale(part.size, frame.lossyScale())), color,
+                     [&](Vector3 local) { return renderer.PartPoint(part, part.center + local); });
         }
-        const bool twoSided = renderer.mesh == MeshRenderer::Mesh::Plane;
-        const Vector3 middle = transform.TransformPoint(renderer.center);
-        for (const Face& face : faces)
-            AddFace(transform.TransformPoint(renderer.center + face.a), transform.TransformPoint(renderer.center + face.b),
-                    transform.TransformPoint(renderer.center + face.c), middle, twoSided, renderer.color);
     }
 
     // Far to near, except that the floor goes first: the lowest upward faces can hide nothing
@@ -143,6 +150,27 @@ public:
     }
 
 private:
+    static engine::Color ColorOf(const engine::Renderer& renderer) {
+        const engine::Material* material = renderer.sharedMaterial();
+        return material ? material->color() : engine::Color::Gray();
+    }
+
+    // A solid of that kind and size; `place` takes a point of the solid, centred on its origin,
+    // into the world.
+    template <class Place>
+    void AddSolid(MeshRenderer::Mesh mesh, Vector3 size, Vector3 world, engine::Color color, const Place& place) {
+        faces.clear();
+        switch (mesh) {
+        case MeshRenderer::Mesh::Box: BoxFaces(size, world, faces); break;
+        case MeshRenderer::Mesh::Plane: PlaneFaces(size, world, faces); break;
+        case MeshRenderer::Mesh::Sphere: RoundFaces(size, false, faces); break;
+        case MeshRenderer::Mesh::Capsule: RoundFaces(size, true, faces); break;
+        }
+        const bool twoSided = mesh == MeshRenderer::Mesh::Plane;
+        const Vector3 middle = place(Vector3::Zero());
+        for (const Face& face : faces) AddFace(place(face.a), place(face.b), place(face.c), middle, twoSided, color);
+    }
+
     void AddFace(Vector3 a, Vector3 b, Vector3 c, Vector3 middle, bool twoSided, engine::Color color) {
         Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
         if (normal.SqrMagnitude() == 0.0f) return;
@@ -155,10 +183,10 @@ private:
             if (Vector3::Dot(normal, centroid - middle) < 0.0f) normal = normal * -1.0f;
             if (Vector3::Dot(normal, eye - centroid) <= 0.0f) return;
         }
-        const float lambert = std::max(0.0f, Vector3::Dot(normal, LightTowards()));
-        const float light = SceneRenderer::Ambient + (1.0f - SceneRenderer::Ambient) * lambert;
-        const std::array<std::uint8_t, 4> rgba{Channel(color.r * light), Channel(color.g * light),
-                                               Channel(color.b * light), Channel(color.a)};
+        const float lambert = std::max(0.0f, Vector3::Dot(normal, towardLight)) * SceneRenderer::DirectShare;
+        const std::array<std::uint8_t, 4> rgba{Channel(color.r * (ambient.r + sun.r * lambert)),
+                                               Channel(color.g * (ambient.g + sun.g * lambert)),
+                                               Channel(color.b * (ambient.b + sun.b * lambert)), Channel(color.a)};
         if (rgba[3] == 0) return;
 
         // Clip against the near plane (one Sutherland-Hodgman pass), then fan the polygon.
@@ -196,7 +224,6 @@ private:
         }
     }
 
-    static Vector3 LightTowards() { return (SceneRenderer::LightDirection * -1.0f).Normalized(); }
     Vector3 ToView(Vector3 world) const { return toView * (world - eye); }
     SceneRenderer::Corner Project(Vector3 v) const {
         const float x = v.x * focal / (aspect * v.z);
@@ -204,6 +231,8 @@ private:
         return {(x + 1.0f) * 0.5f * w, (1.0f - y) * 0.5f * h};
     }
 
+    Vector3 towardLight;
+    engine::Color sun, ambient;
     Vector3 eye;
     engine::Quaternion toView;
     float nearPlane, farPlane, w, h;
@@ -215,16 +244,35 @@ private:
 
 } // namespace
 
+SceneRenderer::Lighting SceneRenderer::SceneLighting() {
+    Lighting lighting;
+    lighting.ambient = engine::RenderSettings::ambientLight();
+    for (const engine::Light* light : engine::Engine::Current().FindAll<engine::Light>())
+        if (light->IsActiveAndEnabled()) {
+            lighting.direction = light->direction();
+            lighting.color = light->color;
+            break;
+        }
+    if (const std::shared_ptr<engine::Material> sky = engine::RenderSettings::skybox())
+        lighting.sky = sky->HasColor(engine::RenderSettings::SkyTintProperty)
+                           ? sky->GetColor(engine::RenderSettings::SkyTintProperty)
+                           : sky->color();
+    return lighting;
+}
+
 std::vector<SceneRenderer::Triangle> SceneRenderer::Paint(const engine::Camera& camera, int width, int height) {
-    Painter painter(camera, width, height);
-    for (MeshRenderer* renderer : engine::Engine::Current().FindAll<MeshRenderer>())
+    Painter painter(camera, width, height, SceneLighting());
+    engine::Engine& engine = engine::Engine::Current();
+    for (MeshRenderer* renderer : engine.FindAll<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled()) painter.Add(*renderer);
+    for (SkinnedMeshRenderer* renderer : engine.FindAll<SkinnedMeshRenderer>())
         if (renderer->IsActiveAndEnabled()) painter.Add(*renderer);
     return painter.Sorted();
 }
 
 void SceneRenderer::Draw(SDL_Renderer* renderer, int width, int height) {
     const engine::Camera* camera = engine::Camera::Main();
-    const engine::Color clear = camera ? Sky : Backdrop;
+    const engine::Color clear = camera ? SceneLighting().sky : Backdrop;
     SDL_SetRenderDrawColor(renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer);
     if (!camera) return;

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "world/CoinsSpawn.h"
 #include "world/SpawnPointInformation.h"
@@ -39,7 +40,7 @@ void BuildArrow(QuestManager& quests, GameObject& player) {
     MeshRenderer& look = arrow.AddComponent<MeshRenderer>();
     look.size = {0.18f, 0.18f, 1.0f};  // a pointer along its forward axis
     look.center = {0.0f, 0.0f, 0.3f};
-    look.color = {1.00f, 0.85f, 0.10f};
+    look.SetMaterial(std::make_shared<Material>("QuestArrow", Color{1.00f, 0.85f, 0.10f}));
     look.SetEnabled(false);  // hidden until a target offers itself
     QuestDirectionIndicatorManager& indicator = arrow.AddComponent<QuestDirectionIndicatorManager>();
     indicator.arrowMeshRenderer = Ref<MeshRenderer>(look);
@@ -76,7 +77,7 @@ void BuildEntrance(const Entrance& data) {
     pad.mesh = MeshRenderer::Mesh::Box;
     pad.size = {4.0f, 0.1f, 4.0f};
     pad.center = {0.0f, 0.05f, 0.0f};
-    pad.color = data.color;
+    pad.SetMaterial(std::make_shared<Material>(data.object, data.color));
     MiniGame& entrance = object.AddComponent<MiniGame>();
     entrance.name_ES = data.nameES;
     entrance.name_EN = data.nameEN;

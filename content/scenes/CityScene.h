@@ -14,7 +14,8 @@ inline constexpr const char* DestinationPathName = "DestinationPath";
 
 // Scene 1, the main game scene: the city's blocks and streets inside boundary walls, the
 // player with the camera rig, the crowd with its spawn paths, the quests with their arrow and
-// entrances, the pickups, the rules, the localization, the message panel and the HUD.
+// entrances, the pickups, the traffic on its loops, the day's light, turning signs, bats over the
+// edge road, the costume pickup, the rules, the localization, the message panel and the HUD.
 void BuildCityScene();
 
 } // namespace content

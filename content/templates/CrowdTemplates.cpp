@@ -5,10 +5,18 @@
 #include "content/templates/QuestMarker.h"
 
 #include <array>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "enemies/AiBase.h"
+#include "enemies/LadyAI.h"
+#include "enemies/LookAtPlayer.h"
 #include "enemies/MoveThrowObject.h"
+#include "enemies/OldManAI.h"
+#include "enemies/SpawnEnemy.h"
+#include "enemies/SpawnVandal.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,7 +31,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerHitDetector.h"
 
@@ -69,6 +79,9 @@ constexpr Color LifeColor = {0.85f, 0.12f, 0.10f};
 constexpr Color LifeBackColor = {0.10f, 0.10f, 0.10f, 0.7f};
 constexpr Color VoiceColor = {0.97f, 0.97f, 0.92f};
 constexpr Vector2 LifeBarSize = {0.9f, 0.1f};  // world units over the head
+constexpr float LookShades[] = {1.0f, 0.8f, 1.15f};
+constexpr Color ShirtColors[] = {{0.80f, 0.15f, 0.15f}, {0.15f, 0.30f, 0.75f}, {0.90f, 0.90f, 0.90f}, {0.20f, 0.55f, 0.25f}};
+constexpr Color PantsColors[] = {{0.15f, 0.20f, 0.40f}, {0.10f, 0.10f, 0.10f}, {0.45f, 0.35f, 0.25f}};
 
 std::shared_ptr<const AudioClip> Clip(const std::string& name) { return Resources::LoadAudioClip("Sounds/Crowd/" + name); }
 
@@ -86,13 +99,13 @@ GameObject& BuildFood() {
     MeshRenderer& look = food.AddComponent<MeshRenderer>();
     look.mesh = MeshRenderer::Mesh::Sphere;
     look.size = {0.24f, 0.24f, 0.24f};
-    look.color = FoodColor;
+    look.SetMaterial(std::make_shared<Material>("Food", FoodColor));
 
     GameObject& splash = GameObject::Create("Splash", &food.transform());
     MeshRenderer& drops = splash.AddComponent<MeshRenderer>();
     drops.mesh = MeshRenderer::Mesh::Sphere;
     drops.size = {0.6f, 0.15f, 0.6f};
-    drops.color = SplashColor;
+    drops.SetMaterial(std::make_shared<Material>("Splash", SplashColor));
     splash.SetActive(false);
 
     MoveThrowObject& flight = food.AddComponent<MoveThrowObject>();
@@ -107,7 +120,7 @@ GameObject& BuildHitSpark() {
     MeshRenderer& flash = spark.AddComponent<MeshRenderer>();
     flash.mesh = MeshRenderer::Mesh::Sphere;
     flash.size = {0.35f, 0.35f, 0.35f};
-    flash.color = SparkColor;
+    flash.SetMaterial(std::make_shared<Material>("Spark", SparkColor));
     Destroy(spark, SparkLifetime);
     return spark;
 }
@@ -140,6 +153,54 @@ AIUI BuildDisplay(GameObject& root, float height) {
     return ui;
 }
 
+// A kind's materials: its colour and two shades of it, shared by every enemy of the kind until
+// one asks for its own. The vandal's offer shirt and trousers colours too.
+const SpawnEnemy::Materials& Palette(const Kind& kind) {
+    static std::map<std::string, SpawnEnemy::Materials> palettes;
+    SpawnEnemy::Materials& palette = palettes[kind.name];
+    if (!palette.empty()) return palette;
+    for (float shade : LookShades) {
+        const Color c = kind.color;
+        auto material = std::make_shared<Material>(std::string(kind.name) + std::to_string(palette.size()),
+                                                   Color{c.r * shade, c.g * shade, c.b * shade});
+        if (kind.type == ::ObjectType::Vandal)
+            material->AddColorProperty(SpawnVandal::ShirtColor, ShirtColors[0]).AddColorProperty(SpawnVandal::PantsColor, PantsColors[0]);
+        palette.push_back(material);
+    }
+    return palette;
+}
+
+// The look component of each kind: the vandal dresses, the old man and everyone else pick a
+// material; the lady is marked as well.
+void AddLooks(GameObject& root, const Kind& kind, SkinnedMeshRenderer& look, Animator& animator) {
+    const SpawnEnemy::Materials& palette = Palette(kind);
+    look.SetMaterials({palette.front()});
+    switch (kind.type) {
+    case ::ObjectType::Vandal: {
+        SpawnVandal& dress = root.AddComponent<SpawnVandal>();
+        dress.skinnedMeshRenderer = Ref<SkinnedMeshRenderer>(look);
+        dress.materials = palette;
+        dress.tshirtColors.assign(std::begin(ShirtColors), std::end(ShirtColors));
+        dress.pantColors.assign(std::begin(PantsColors), std::end(PantsColors));
+        break;
+    }
+    case ::ObjectType::OldMan: {
+        OldManAI& oldMan = root.AddComponent<OldManAI>();
+        oldMan.skinnedMeshRenderer = Ref<SkinnedMeshRenderer>(look);
+        oldMan.animator = Ref<Animator>(animator);
+        oldMan.oldManMaterials = palette;
+        break;
+    }
+    default: {
+        SpawnEnemy& pick = root.AddComponent<SpawnEnemy>();
+        pick.skinnedMeshRenderer = Ref<SkinnedMeshRenderer>(look);
+        pick.materials = palette;
+        if (kind.type == ::ObjectType::Lady) root.AddComponent<LadyAI>();
+        break;
+    }
+    }
+}
+
 GameObject& BuildCharacter(const Kind& kind) {
     GameObject& root = GameObject::Create(kind.name);
     root.SetLayer(CrowdLayer);
@@ -155,11 +216,9 @@ GameObject& BuildCharacter(const Kind& kind) {
     animator.SetController(AnimatorController::Load("Animators/CrowdCharacter"));
     AudioSource& voice = root.AddComponent<AudioSource>();
     voice.outputGroup = "SFX";
-    MeshRenderer& look = root.AddComponent<MeshRenderer>();
-    look.mesh = MeshRenderer::Mesh::Capsule;
-    look.size = {2.0f * BodyRadius, kind.height, 2.0f * BodyRadius};
-    look.center = body.center;
-    look.color = kind.color;
+    SkinnedMeshRenderer& look = root.AddComponent<SkinnedMeshRenderer>();
+    look.parts.push_back({MeshRenderer::Mesh::Capsule, {2.0f * BodyRadius, kind.height, 2.0f * BodyRadius}, body.center, 0});
+    AddLooks(root, kind, look, animator);
     AiBase& ai = root.AddComponent<AiBase>();
 
     // What the player's approach trigger looks for: a direct child tagged "Enemy".

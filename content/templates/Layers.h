@@ -8,10 +8,12 @@ inline constexpr int PlayerLayer = 11;
 inline constexpr int CrowdLayer = 12;
 // What the crowd throws.
 inline constexpr int ThrownLayer = 13;
-// The game camera's trigger: it meets the scenery only, never the crowd or what it throws.
+// The game camera's trigger: it meets the scenery only, never the crowd, what it throws or the cars.
 inline constexpr int CameraLayer = 14;
 // Triggers that only the player takes: the pickups and the mini-game entrances. The crowd and what
 // it throws pass through them.
 inline constexpr int PlayerTriggerLayer = 15;
+// The traffic's bodies and front triggers.
+inline constexpr int CarLayer = 16;
 
 } // namespace content

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "world/MoneyController.h"
 
@@ -69,7 +70,7 @@ GameObject& BuildPickup(std::size_t index) {
     MeshRenderer& look = body.AddComponent<MeshRenderer>();
     look.mesh = kind.mesh;
     look.size = kind.size;
-    look.color = kind.color;
+    look.SetMaterial(std::make_shared<Material>(root.name(), kind.color));
 
     GameObject& marker = BuildQuestMarker(root, FloatHeight + 0.8f);
 

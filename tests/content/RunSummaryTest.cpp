@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "app/RunSummary.h"
 #include "content/ContentRegistry.h"
@@ -130,4 +131,19 @@ TEST_F(Summary, CountsTheQuestsGivenCompletedAndExpiredAndThePickupsTakenOnce) {
     EXPECT_NE(summary.Text(engine).find("quests:       3 given, 1 completed, 1 expired\npickups:      1 taken\n"),
               std::string::npos)
         << summary.Text(engine);
+}
+
+// The cars the traffic made are counted across a reload of the city; the day stage is the
+// one the scene stands at when the summary is written.
+TEST_F(Summary, CountsTheCarsCreatedAndNamesTheDayStage) {
+    ASSERT_NO_FATAL_FAILURE(testing_support::EnterCity(engine));
+    summary.Observe(engine);
+    ASSERT_TRUE(Until([&] { return summary.CarsCreated() >= 3; }, 600));
+    const int before = summary.CarsCreated();
+    engine.LoadScene(content::CityScene);
+    ASSERT_TRUE(Until([&] { return summary.CarsCreated() > before; }, 600));
+    EXPECT_EQ(summary.CarsCreated(), before + 1) << "the new city's spawner counts from 0";
+    const std::string text = summary.Text(engine);
+    EXPECT_NE(text.find("cars:         " + std::to_string(summary.CarsCreated()) + " created\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("day stage:    2 (Afternoon)\n"), std::string::npos) << text;
 }

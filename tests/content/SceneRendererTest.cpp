@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/RenderSettings.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 
 using namespace engine;
 
@@ -34,7 +40,7 @@ protected:
         MeshRenderer& renderer = GameObject::Create("Solid").AddComponent<MeshRenderer>();
         renderer.transform().SetPosition(at);
         renderer.size = size;
-        renderer.color = color;
+        renderer.SetMaterial(std::make_shared<Material>("Solid", color));
         renderer.mesh = mesh;
         return renderer;
     }
@@ -121,7 +127,61 @@ TEST_F(ScenePaint, FacesTowardTheLightAreBrighter) {
         darkest = std::min<int>(darkest, t.rgba[0]);
     }
     EXPECT_GT(brightest, darkest + 40);
-    EXPECT_GE(darkest, static_cast<int>(app::SceneRenderer::Ambient * 255.0f) - 1) << "the ambient light is missing";
+    EXPECT_GE(darkest, static_cast<int>(Scene::DefaultAmbientLight.r * 255.0f) - 1) << "the ambient light is missing";
+}
+
+TEST_F(ScenePaint, TheFirstMaterialGivesTheColourAndSkinnedPartsSitAtTheirBones) {
+    MeshRenderer& box = Solid({0.0f, 0.0f, 10.0f}, Vector3::One(), Color::Red());
+    box.SetMaterials({std::make_shared<Material>("Blue", Color::Blue()), std::make_shared<Material>("Red", Color::Red())});
+    for (const auto& t : Paint()) EXPECT_TRUE(IsColour(t, Color::Blue()));
+    Engine::Current().Destroy(box.gameObject());
+    engine.Frame();
+
+    SkinnedMeshRenderer& body = GameObject::Create("Body").AddComponent<SkinnedMeshRenderer>();
+    body.transform().SetPosition({0.0f, 0.0f, 10.0f});
+    body.boneNames = {"Hand"};
+    body.bindPoses = {{Vector3::Zero(), Quaternion::Identity()}};
+    body.parts = {{MeshRenderer::Mesh::Box, Vector3::One(), Vector3::Zero(), 0}};
+    body.SetMaterial(std::make_shared<Material>("Green", Color::Green()));
+    auto meanX = [&] {
+        const Triangles triangles = Paint();
+        float sum = 0.0f;
+        int count = 0;
+        for (const auto& t : triangles)
+            for (const auto& corner : t.corners) sum += corner.x, ++count;
+        return count ? sum / static_cast<float>(count) : -1.0f;
+    };
+    EXPECT_NEAR(meanX(), 400.0f, 1.0f) << "unbound: at bind pose, in the middle";
+    GameObject& hand = GameObject::Create("Hand");
+    hand.transform().SetPosition({2.0f, 0.0f, 10.0f});
+    body.SetBones({Ref<Transform>(hand.transform())});
+    EXPECT_GT(meanX(), 450.0f) << "bound: where the hand is, to the right";
+}
+
+TEST_F(ScenePaint, TheScenesLightAmbientAndSkyTintAreUsed) {
+    RenderSettings::SetAmbientLight(Color::Black());
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(Quaternion::LookRotation({0.0f, 0.0f, 1.0f}));  // shining along +z
+    sun.AddComponent<Light>().color = Color::Red();
+    auto sky = std::make_shared<Material>("Sky", Color::White());
+    sky->AddColorProperty(RenderSettings::SkyTintProperty, Color::Green());
+    RenderSettings::SetSkybox(sky);
+
+    const app::SceneRenderer::Lighting lighting = app::SceneRenderer::SceneLighting();
+    EXPECT_EQ(lighting.color, Color::Red());
+    EXPECT_EQ(lighting.direction, Vector3::Forward());
+    EXPECT_EQ(lighting.ambient, Color::Black());
+    EXPECT_EQ(lighting.sky, Color::Green());
+
+    // The face toward the camera meets a light that shines along the view, and only its red.
+    Solid({0.0f, 0.0f, 10.0f}, Vector3::One(), Color::White());
+    for (const auto& t : Paint()) {
+        EXPECT_GT(t.rgba[0], 100);
+        EXPECT_EQ(t.rgba[1] + t.rgba[2], 0);
+    }
+    // Turned away from a light that shines toward the camera, and without ambient: black.
+    sun.transform().SetRotation(Quaternion::LookRotation({0.0f, 0.0f, -1.0f}));
+    for (const auto& t : Paint()) EXPECT_EQ(t.rgba[0] + t.rgba[1] + t.rgba[2], 0);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 class GameObject;
+class Material;
 
 // A loaded scene: the objects it owns, in creation order.
 class Scene {
@@ -18,6 +21,11 @@ public:
     bool isLoaded() const { return loaded; }
     std::vector<GameObject*> RootObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+
+    // Its lighting (see RenderSettings): a new scene starts with these.
+    static constexpr Color DefaultAmbientLight{0.42f, 0.42f, 0.42f};
+    Color ambientLight = DefaultAmbientLight;
+    std::shared_ptr<Material> skybox;  // none: the window's own sky
 
 private:
     friend class Engine;

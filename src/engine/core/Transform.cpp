@@ -143,4 +143,17 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+std::vector<Transform*> Transform::GetDescendants(bool includeInactive) const {
+    std::vector<Transform*> found;
+    auto visit = [&](const Transform& parent, auto& self) -> void {
+        for (Transform* child : parent.childList) {
+            if (!includeInactive && !child->gameObject().activeInHierarchy()) continue;
+            found.push_back(child);
+            self(*child, self);
+        }
+    };
+    visit(*this, visit);
+    return found;
+}
+
 } // namespace engine

@@ -91,6 +91,9 @@ public:
     Transform* Find(std::string_view childName) const;  // direct children only
     bool IsChildOf(const Transform& other) const;        // true for itself too
     int GetSiblingIndex() const;
+    // Every transform below this one (itself excluded), depth first in child order. An
+    // inactive object and what lies below it are left out unless asked for.
+    std::vector<Transform*> GetDescendants(bool includeInactive = false) const;
 
 private:
     friend class GameObject;

@@ -8,6 +8,10 @@ namespace engine {
 struct LayerMask {
     static constexpr int AllLayers = ~0;
     static constexpr int Nothing = 0;
+    // Layer 2 is the one that ray casts of the default mask pass through.
+    static constexpr int IgnoreRaycastLayer = 2;
+    // The mask of a ray cast that names none: every layer but IgnoreRaycastLayer.
+    static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
 
     // The mask of one layer; empty for a layer outside 0..31.
     static constexpr int Of(int layer) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/rendering/Renderer.h"
 
 namespace engine {
 
-// Draws the object as a simple solid in one colour. A windowed run draws every enabled
-// renderer; headless runs only keep it.
-class MeshRenderer : public Component {
+// Draws the object as a simple solid in the main colour of its first material (grey without
+// one). A windowed run draws every enabled renderer; headless runs only keep it.
+class MeshRenderer : public Renderer {
 public:
     enum class Mesh { Box, Sphere, Capsule, Plane };
 
@@ -18,7 +17,6 @@ public:
     // (it faces up).
     Vector3 size = Vector3::One();
     Vector3 center = Vector3::Zero();  // of the solid, in the object's own frame
-    Color color = Color::Gray();
 };
 
 } // namespace engine

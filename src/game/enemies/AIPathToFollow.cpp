@@ -9,17 +9,6 @@
 #include "enemies/GenericPathToFollow.h"
 #include "player/PlayerBehaviour.h"
 
-namespace {
-void CollectActiveBelow(engine::Transform& parent, std::vector<engine::Ref<engine::Transform>>& out) {
-    for (engine::Transform* child : parent.children()) {
-        // An inactive object hides its whole subtree.
-        if (!child || !child->gameObject().activeInHierarchy()) continue;
-        out.emplace_back(*child);
-        CollectActiveBelow(*child, out);
-    }
-}
-}  // namespace
-
 void AIPathToFollow::CreatePoint() {
     engine::GameObject& point = engine::GameObject::Create("Path Point", &transform());
     point.transform().SetLocalPosition(engine::Vector3::Zero());
@@ -29,7 +18,7 @@ void AIPathToFollow::CreatePoint() {
 void AIPathToFollow::Reset() {
     pathRenderer.Reset(GetComponent<engine::MeshRenderer>());
     pathPoints.clear();
-    CollectActiveBelow(transform(), pathPoints);
+    for (engine::Transform* below : transform().GetDescendants()) pathPoints.emplace_back(*below);
 }
 
 void AIPathToFollow::OnFirstFrame() {

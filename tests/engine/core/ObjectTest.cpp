@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -503,4 +505,22 @@ TEST(Transforms, ReparentingKeepsTheWorldPose) {
     b.transform().SetParent(nullptr);
     EXPECT_EQ(b.transform().position(), Vector3(5, 0, 1));
     EXPECT_EQ(a.transform().forward(), Vector3::Right());
+}
+
+TEST(Transforms, DescendantsComeDepthFirstAndInactiveOnesOnlyWhenAsked) {
+    Engine engine;
+    GameObject& root = GameObject::Create("root");
+    GameObject& a = GameObject::Create("a", &root.transform());
+    GameObject::Create("a1", &a.transform());
+    GameObject& b = GameObject::Create("b", &root.transform());
+    GameObject::Create("b1", &b.transform());
+    GameObject::Create("c", &root.transform());
+    b.SetActive(false);
+    auto names = [](const std::vector<Transform*>& found) {
+        std::string text;
+        for (const Transform* t : found) text += t->gameObject().name() + " ";
+        return text;
+    };
+    EXPECT_EQ(names(root.transform().GetDescendants()), "a a1 c ");
+    EXPECT_EQ(names(root.transform().GetDescendants(true)), "a a1 b b1 c ");
 }

@@ -188,3 +188,17 @@ TEST(Queries, SeeCharacterBodiesWhereTheyWalkedTo) {
     Step(engine);
     EXPECT_EQ(Events(journal, "hit"), (std::vector<std::string>{"post.hit:walker0"}));
 }
+
+// A ray cast of the default mask passes through layer 2 and meets every other layer.
+TEST(Raycast, TheDefaultMaskLeavesOutTheIgnoreRaycastLayer) {
+    Engine engine;
+    GameObject& screen = MakeBox("screen", {3, 0, 0}, {1, 1, 1});
+    screen.SetLayer(LayerMask::IgnoreRaycastLayer);
+    GameObject& wall = MakeBox("wall", {6, 0, 0}, {1, 1, 1});
+    wall.SetLayer(31);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50.0f, LayerMask::DefaultRaycastLayers));
+    EXPECT_EQ(hit.collider.Get(), wall.GetComponent<BoxCollider>());
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_EQ(LayerMask::Contains(LayerMask::DefaultRaycastLayers, layer), layer != LayerMask::IgnoreRaycastLayer);
+}
