@@ -33,6 +33,17 @@ struct Face {
     Vector3 a, b, c;
 };
 
+// A face in the world with what does not depend on the camera: its unit normal as its corners
+// give it, and its centroid.
+struct WorldFace {
+    Vector3 a, b, c;
+    Vector3 normal, centroid;
+};
+
+WorldFace InWorld(Vector3 a, Vector3 b, Vector3 c) {
+    return {a, b, c, Vector3::Cross(b - a, c - a).Normalized(), (a + b + c) * (1.0f / 3.0f)};
+}
+
 int Tiles(float worldLength) {
     // Clamped as a float: an infinite or huge length must not reach the cast.
     const float tiles = std::ceil(std::abs(worldLength) / SceneRenderer::TileSize);
@@ -110,7 +121,7 @@ struct KeptMesh {
     MeshRenderer::Mesh mesh = MeshRenderer::Mesh::Box;
     Vector3 size, center;
     Vector3 middle;
-    std::vector<Face> faces;
+    std::vector<WorldFace> faces;
     std::uint64_t paint = 0;  // the last paint that met it
 };
 
@@ -174,11 +185,11 @@ public:
             Cut(renderer.mesh, renderer.size, Abs(Vector3::Scale(renderer.size, transform.lossyScale())));
             mesh.middle = place(Vector3::Zero());
             mesh.faces.clear();
-            for (const Face& face : faces) mesh.faces.push_back({place(face.a), place(face.b), place(face.c)});
+            for (const Face& face : faces) mesh.faces.push_back(InWorld(place(face.a), place(face.b), place(face.c)));
         }
         const bool twoSided = renderer.mesh == MeshRenderer::Mesh::Plane;
         const engine::Color color = ColorOf(renderer);
-        for (const Face& face : mesh.faces) AddFace(face.a, face.b, face.c, mesh.middle, twoSided, color);
+        for (const WorldFace& face : mesh.faces) AddFace(face, mesh.middle, twoSided, color);
     }
 
     void Add(const SkinnedMeshRenderer& renderer) {
@@ -245,13 +256,14 @@ private:
         Cut(mesh, size, world);
         const bool twoSided = mesh == MeshRenderer::Mesh::Plane;
         const Vector3 middle = place(Vector3::Zero());
-        for (const Face& face : faces) AddFace(place(face.a), place(face.b), place(face.c), middle, twoSided, color);
+        for (const Face& face : faces) AddFace(InWorld(place(face.a), place(face.b), place(face.c)), middle, twoSided, color);
     }
 
-    void AddFace(Vector3 a, Vector3 b, Vector3 c, Vector3 middle, bool twoSided, engine::Color color) {
-        Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    void AddFace(const WorldFace& face, Vector3 middle, bool twoSided, engine::Color color) {
+        const Vector3 a = face.a, b = face.b, c = face.c;
+        Vector3 normal = face.normal;
         if (normal.SqrMagnitude() == 0.0f) return;
-        const Vector3 centroid = (a + b + c) * (1.0f / 3.0f);
+        const Vector3 centroid = face.centroid;
         const bool facesCamera = Vector3::Dot(normal, eye - centroid) > 0.0f;
         if (twoSided) {
             if (!facesCamera) normal = normal * -1.0f;
