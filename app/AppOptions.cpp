@@ -31,7 +31,7 @@ std::string UsageText() {
            "  --window        open the window (fails with exit code 3 when none can open)\n"
            "  --screenshot FILE  write a PNG of the window at the end of the run\n"
            "                  (needs --seconds or --frames; runs on the fixed frame delta)\n"
-           "  --fps           show the measured frame rate in a corner of the window\n"
+           "  --fps           show the frame rate and each frame's work (ms) in a corner of the window\n"
            "  --play FILE     replay the timed touches of FILE (see README)\n"
            "  --autoplay      let the built-in player start the game and play it\n"
            "  --scene N       start in the scene of build index N in place of the menu (0), with the\n"

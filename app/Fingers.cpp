@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -23,9 +24,14 @@ void Steer(engine::Joystick* joystick, engine::Vector2 direction) {
     joystick->Drag(joystick->PressPosition() + direction * joystick->radius);
 }
 
+// The first button of an active object of that name. The drivers ask every frame: this reads the
+// engine's index of buttons rather than walking every object.
 engine::Button* FindButton(std::string_view name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    return object ? object->GetComponent<engine::Button>() : nullptr;
+    for (engine::Button* button : engine::Engine::Current().FindAll<engine::Button>()) {
+        const engine::GameObject& object = button->gameObject();
+        if (!object.IsDestroyRequested() && object.name() == name) return button;
+    }
+    return nullptr;
 }
 
 } // namespace

@@ -175,6 +175,7 @@ int RunGame(const AppOptions& options) {
         auto next = Clock::now();
         auto last = next;
         while (!interrupted && !engine.QuitRequested()) {
+            const auto workStart = Clock::now();
             if (view && !view->PumpEvents()) break;
             if (options.frames && static_cast<long long>(engine.clock().frameCount) >= *options.frames) break;
             if (options.seconds && engine.clock().time >= *options.seconds - 1e-9) break;
@@ -189,7 +190,9 @@ int RunGame(const AppOptions& options) {
             else
                 engine.Frame();
             summary.Observe(engine);
-            if (view) view->CountFrame(engine.clock().frameCount == 1 ? frameDelta : measured);
+            if (view)
+                view->CountFrame(engine.clock().frameCount == 1 ? frameDelta : measured,
+                                 std::chrono::duration<double>(Clock::now() - workStart).count());
             if (paced) {
                 // Keeps the frame rate instead of spinning (the display's wait may already have).
                 next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));

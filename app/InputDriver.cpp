@@ -48,13 +48,20 @@ AutoPlayer::Target AutoPlayer::Toward(const engine::Transform& player, engine::V
 }
 
 AutoPlayer::Target AutoPlayer::NearestEnemy(const engine::Transform& player) {
-    Target nearest;
+    // The angle only for the nearest: it is the costly part.
+    const engine::Vector3 from = player.position();
+    float nearestDistance = 1e9f;
+    const AiBase* nearest = nullptr;
     for (AiBase* enemy : engine::Engine::Current().FindAll<AiBase>()) {
         if (enemy->Attributes().IsDead) continue;
-        const Target to = Toward(player, enemy->transform().position());
-        if (to.distance < nearest.distance) nearest = to;
+        engine::Vector3 to = enemy->transform().position() - from;
+        to.y = 0.0f;
+        if (const float distance = to.Magnitude(); distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = enemy;
+        }
     }
-    return nearest;
+    return nearest ? Toward(player, nearest->transform().position()) : Target{};
 }
 
 AutoPlayer::Target AutoPlayer::QuestOrPickup(const engine::Transform& player) {

@@ -1,5 +1,6 @@
-// One frame of the city with a crowd of 10, 100 and 1,000 enemies around the player, and one
-// frame of an open ground where the crowd keeps the same density however large it is.
+// One frame of the city with a crowd of 100 to 2,000 enemies in its streets, at the same density
+// however large it is; finding them all; and one frame of an open ground where the crowd keeps
+// the same density too.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "content/templates/PlayerTemplates.h"
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
+#include "enemies/AiBase.h"
 #include "enemies/EnemiesSpawn.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -32,24 +34,44 @@ namespace {
 const char* const Kinds[] = {"Characters/ElMouse", "Characters/Lady",    "Characters/Man",    "Characters/Vandal",
                              "Characters/OldMan",  "Characters/Nero01",   "Characters/Nero02", "Characters/TruckDriver"};
 
-void BM_CityFrameWithCrowd(benchmark::State& state) {
-    Log::SetEchoToStderr(false);
+// The city with `count` enemies placed by hand, so that its size is the benchmark's and not the
+// spawner's.
+void LoadCityWithCrowd(Engine& engine, int count) {
     content::RegisterContent();
     GlobalVariables::RestarVariables();
     Random::InitState(11);
-    Engine engine;
     engine.LoadScene(content::CityScene);
     engine.RunFrames(3);
-    // The crowd is placed by hand, so that its size is the benchmark's and not the spawner's.
     if (EnemiesSpawn* spawner = EnemiesSpawn::Instance()) spawner->SetAllowSpawn(false);
-    const int count = static_cast<int>(state.range(0));
-    bench_support::PlaceCrowdAlongTheStreets(PlayerBehaviour::Instance()->transform().position(), count);
+    bench_support::PlaceCrowdAtStreetDensity(PlayerBehaviour::Instance()->transform().position(), count);
     engine.RunFrames(10);
+}
+
+void BM_CityFrameWithCrowd(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    LoadCityWithCrowd(engine, count);
     for (auto _ : state) MeasuredFrame(engine);
     state.counters["enemies"] = count;
     state.counters["contacts"] = static_cast<double>(engine.physics().ContactCount());
 }
-BENCHMARK(BM_CityFrameWithCrowd)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityFrameWithCrowd)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// What the run's summary and the built-in player ask every frame.
+void BM_FindAllEnemiesInCity(benchmark::State& state) {
+    Log::SetEchoToStderr(false);
+    Engine engine;
+    LoadCityWithCrowd(engine, static_cast<int>(state.range(0)));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto enemies = engine.FindAll<AiBase>();
+        found = enemies.size();
+        benchmark::DoNotOptimize(enemies.data());
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FindAllEnemiesInCity)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // One enemy every 36 square units, on a square ground that grows with the crowd.
 constexpr int OpenGroundScene = 91;

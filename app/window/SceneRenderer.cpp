@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -30,6 +32,17 @@ constexpr float FloorTolerance = 0.01f;
 struct Face {
     Vector3 a, b, c;
 };
+
+// A face in the world with what does not depend on the camera: its unit normal as its corners
+// give it, and its centroid.
+struct WorldFace {
+    Vector3 a, b, c;
+    Vector3 normal, centroid;
+};
+
+WorldFace InWorld(Vector3 a, Vector3 b, Vector3 c) {
+    return {a, b, c, Vector3::Cross(b - a, c - a).Normalized(), (a + b + c) * (1.0f / 3.0f)};
+}
 
 int Tiles(float worldLength) {
     // Clamped as a float: an infinite or huge length must not reach the cast.
@@ -99,6 +112,40 @@ std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A mesh's faces in the world, kept while its pose and its shape are those it was made from:
+// the city's meshes never move, so they are cut into tiles once.
+struct KeptMesh {
+    std::uint64_t version = 0;  // of its transform's pose
+    MeshRenderer::Mesh mesh = MeshRenderer::Mesh::Box;
+    Vector3 size, center;
+    Vector3 middle;
+    std::vector<WorldFace> faces;
+    std::uint64_t paint = 0;  // the last paint that met it
+};
+
+struct KeptMeshes {
+    std::unordered_map<const MeshRenderer*, KeptMesh> byRenderer;  // looked up only, never walked in order
+    std::uint64_t paint = 0;
+};
+
+KeptMeshes& Kept() {
+    static KeptMeshes kept;
+    return kept;
+}
+
+// Half the extents of the solid in its own frame, bounding all of it.
+Vector3 HalfExtents(MeshRenderer::Mesh mesh, Vector3 size) {
+    const Vector3 half = Abs(size) * 0.5f;
+    switch (mesh) {
+    case MeshRenderer::Mesh::Plane: return {half.x, 0.0f, half.z};
+    // Its caps may reach past the height when it is shorter than it is wide.
+    case MeshRenderer::Mesh::Capsule: return {half.x, half.y + half.x + half.z, half.z};
+    default: return half;
+    }
+}
+
 class Painter {
 public:
     Painter(const engine::Camera& camera, int width, int height, const SceneRenderer::Lighting& lighting)
@@ -115,10 +162,34 @@ public:
         aspect = h > 0.0f ? w / h : 1.0f;
     }
 
-    void Add(const MeshRenderer& renderer) {
+    void Add(const MeshRenderer& renderer, std::uint64_t paint) {
         const engine::Transform& transform = renderer.transform();
-        AddSolid(renderer.mesh, renderer.size, Abs(Vector3::Scale(renderer.size, transform.lossyScale())),
-                 ColorOf(renderer), [&](Vector3 local) { return transform.TransformPoint(renderer.center + local); });
+        const std::uint64_t version = transform.version();  // before the pose it stands for
+        auto kept = Kept().byRenderer.find(&renderer);
+        const Vector3 middle = transform.TransformPoint(renderer.center);
+        const float radius = Vector3::Scale(transform.lossyScale(), HalfExtents(renderer.mesh, renderer.size)).Magnitude();
+        if (OutOfView(middle, radius)) {
+            if (kept != Kept().byRenderer.end()) kept->second.paint = paint;
+            return;
+        }
+        if (kept == Kept().byRenderer.end()) kept = Kept().byRenderer.emplace(&renderer, KeptMesh{}).first;
+        KeptMesh& mesh = kept->second;
+        mesh.paint = paint;
+        if (mesh.faces.empty() || mesh.version != version || mesh.mesh != renderer.mesh ||
+            !SameBits(mesh.size, renderer.size) || !SameBits(mesh.center, renderer.center)) {
+            mesh.version = version;
+            mesh.mesh = renderer.mesh;
+            mesh.size = renderer.size;
+            mesh.center = renderer.center;
+            auto place = [&](Vector3 local) { return transform.TransformPoint(renderer.center + local); };
+            Cut(renderer.mesh, renderer.size, Abs(Vector3::Scale(renderer.size, transform.lossyScale())));
+            mesh.middle = place(Vector3::Zero());
+            mesh.faces.clear();
+            for (const Face& face : faces) mesh.faces.push_back(InWorld(place(face.a), place(face.b), place(face.c)));
+        }
+        const bool twoSided = renderer.mesh == MeshRenderer::Mesh::Plane;
+        const engine::Color color = ColorOf(renderer);
+        for (const WorldFace& face : mesh.faces) AddFace(face, mesh.middle, twoSided, color);
     }
 
     void Add(const SkinnedMeshRenderer& renderer) {
@@ -155,10 +226,8 @@ private:
         return material ? material->color() : engine::Color::Gray();
     }
 
-    // A solid of that kind and size; `place` takes a point of the solid, centred on its origin,
-    // into the world.
-    template <class Place>
-    void AddSolid(MeshRenderer::Mesh mesh, Vector3 size, Vector3 world, engine::Color color, const Place& place) {
+    // The faces of a solid of that kind and size, centred on its origin, into `faces`.
+    void Cut(MeshRenderer::Mesh mesh, Vector3 size, Vector3 world) {
         faces.clear();
         switch (mesh) {
         case MeshRenderer::Mesh::Box: BoxFaces(size, world, faces); break;
@@ -166,15 +235,35 @@ private:
         case MeshRenderer::Mesh::Sphere: RoundFaces(size, false, faces); break;
         case MeshRenderer::Mesh::Capsule: RoundFaces(size, true, faces); break;
         }
-        const bool twoSided = mesh == MeshRenderer::Mesh::Plane;
-        const Vector3 middle = place(Vector3::Zero());
-        for (const Face& face : faces) AddFace(place(face.a), place(face.b), place(face.c), middle, twoSided, color);
     }
 
-    void AddFace(Vector3 a, Vector3 b, Vector3 c, Vector3 middle, bool twoSided, engine::Color color) {
-        Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    // Whether all of a sphere lies past the near or far plane or beside the view, where every
+    // face of it would be dropped one by one; a little margin keeps rounding on the safe side.
+    bool OutOfView(Vector3 centre, float radius) const {
+        if (!std::isfinite(radius)) return false;
+        const Vector3 c = ToView(centre);
+        const float r = radius * 1.001f + 1e-3f;
+        if (c.z + r < nearPlane || c.z - r > farPlane) return true;
+        const float across = std::sqrt(focal * focal + aspect * aspect), up = std::sqrt(focal * focal + 1.0f);
+        return (focal * c.x + aspect * c.z) / across < -r || (aspect * c.z - focal * c.x) / across < -r ||
+               (focal * c.y + c.z) / up < -r || (c.z - focal * c.y) / up < -r;
+    }
+
+    // A solid of that kind and size; `place` takes a point of the solid, centred on its origin,
+    // into the world.
+    template <class Place>
+    void AddSolid(MeshRenderer::Mesh mesh, Vector3 size, Vector3 world, engine::Color color, const Place& place) {
+        Cut(mesh, size, world);
+        const bool twoSided = mesh == MeshRenderer::Mesh::Plane;
+        const Vector3 middle = place(Vector3::Zero());
+        for (const Face& face : faces) AddFace(InWorld(place(face.a), place(face.b), place(face.c)), middle, twoSided, color);
+    }
+
+    void AddFace(const WorldFace& face, Vector3 middle, bool twoSided, engine::Color color) {
+        const Vector3 a = face.a, b = face.b, c = face.c;
+        Vector3 normal = face.normal;
         if (normal.SqrMagnitude() == 0.0f) return;
-        const Vector3 centroid = (a + b + c) * (1.0f / 3.0f);
+        const Vector3 centroid = face.centroid;
         const bool facesCamera = Vector3::Dot(normal, eye - centroid) > 0.0f;
         if (twoSided) {
             if (!facesCamera) normal = normal * -1.0f;
@@ -263,10 +352,13 @@ SceneRenderer::Lighting SceneRenderer::SceneLighting() {
 std::vector<SceneRenderer::Triangle> SceneRenderer::Paint(const engine::Camera& camera, int width, int height) {
     Painter painter(camera, width, height, SceneLighting());
     engine::Engine& engine = engine::Engine::Current();
+    const std::uint64_t paint = ++Kept().paint;
     for (MeshRenderer* renderer : engine.FindAll<MeshRenderer>())
-        if (renderer->IsActiveAndEnabled()) painter.Add(*renderer);
+        if (renderer->IsActiveAndEnabled()) painter.Add(*renderer, paint);
     for (SkinnedMeshRenderer* renderer : engine.FindAll<SkinnedMeshRenderer>())
         if (renderer->IsActiveAndEnabled()) painter.Add(*renderer);
+    // Renderers this paint did not meet (gone, switched off) lose what was kept for them.
+    std::erase_if(Kept().byRenderer, [paint](const auto& entry) { return entry.second.paint != paint; });
     return painter.Sorted();
 }
 

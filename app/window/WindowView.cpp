@@ -2,6 +2,7 @@
 #include "engine/rendering/Screen.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -209,7 +210,9 @@ void WindowView::Render() {
 
 void WindowView::Draw() {
     Render();
+    const auto start = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer);
+    presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool WindowView::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
@@ -226,12 +229,18 @@ bool WindowView::SaveScreenshot(const std::filesystem::path& file, std::string* 
     return Screenshot::WritePng(file, screen.pixelWidth, screen.pixelHeight, pixels, error);
 }
 
-void WindowView::CountFrame(double realSeconds) {
+void WindowView::CountFrame(double realSeconds, double frameWorkSeconds) {
     frameSeconds += realSeconds;
+    workSeconds += std::max(0.0, frameWorkSeconds - presentSeconds);
+    presentSeconds = 0.0;
     ++framesCounted;
     if (frameSeconds >= 0.5) {
-        frameRateText = std::to_string(static_cast<int>(std::lround(framesCounted / frameSeconds))) + " fps";
+        // The rate the frames came at, and the work of one: what is left of the frame is headroom.
+        const long tenthsOfMs = std::lround(workSeconds / framesCounted * 1e4);
+        frameRateText = std::to_string(static_cast<int>(std::lround(framesCounted / frameSeconds))) + " fps, " +
+                        std::to_string(tenthsOfMs / 10) + "." + std::to_string(tenthsOfMs % 10) + " ms";
         frameSeconds = 0.0;
+        workSeconds = 0.0;
         framesCounted = 0;
     }
 }

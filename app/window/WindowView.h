@@ -47,8 +47,9 @@ public:
     void Draw();
     // Draws the current state once more and writes it to a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error);
-    // Feeds the frame-rate corner with the real length of a frame.
-    void CountFrame(double realSeconds);
+    // Feeds the frame-rate corner with the real length of a frame and the frame's own work in
+    // it (the loop's, before any pacing), of which the waits for the display are taken out.
+    void CountFrame(double realSeconds, double workSeconds);
     // The display's refresh rate, 60 when it does not tell.
     int RefreshRate() const;
 
@@ -71,6 +72,8 @@ private:
     bool closed = false;
     bool keptAwake = false;  // the display's screen saver is held off
     double frameSeconds = 0.0;
+    double workSeconds = 0.0;
+    double presentSeconds = 0.0;  // waits for the display since the last frame counted
     int framesCounted = 0;
     std::string frameRateText;
 };

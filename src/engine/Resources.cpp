@@ -17,6 +17,35 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
+// What was found, by root and path; misses are not kept, so a file that appears is found.
+template <class T>
+class Found {
+public:
+    const T* Get(std::string_view path) const {
+        auto it = entries.find(Key(path));
+        return it == entries.end() ? nullptr : &it->second;
+    }
+    const T& Keep(std::string_view path, T value) { return entries.insert_or_assign(Key(path), std::move(value)).first->second; }
+    void Clear() { entries.clear(); }
+
+private:
+    static std::string Key(std::string_view path) { return RootPath().string() + '\n' + std::string(path); }
+    std::map<std::string, T, std::less<>> entries;
+};
+
+Found<nlohmann::ordered_json>& FoundJson() {
+    static Found<nlohmann::ordered_json> found;
+    return found;
+}
+Found<std::shared_ptr<const Texture>>& FoundTextures() {
+    static Found<std::shared_ptr<const Texture>> found;
+    return found;
+}
+Found<std::shared_ptr<const AudioClip>>& FoundClips() {
+    static Found<std::shared_ptr<const AudioClip>> found;
+    return found;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -37,7 +66,12 @@ std::optional<std::string> ReadWithExtensions(std::string_view path, std::initia
 
 } // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+    FoundJson().Clear();
+    FoundTextures().Clear();
+    FoundClips().Clear();
+}
 const std::filesystem::path& Resources::Root() { return RootPath(); }
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -60,17 +94,21 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
+    if (const nlohmann::ordered_json* found = FoundJson().Get(path)) return *found;
     auto text = ReadWithExtensions(path, {".json"});
     if (!text) return std::nullopt;
     auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+    return FoundJson().Keep(path, std::move(parsed));
 }
 
 std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
+    if (const auto* found = FoundTextures().Get(path)) return *found;
     auto bytes = ReadWithExtensions(path, {".png", ".jpg", ".jpeg"});
     if (!bytes) return nullptr;
-    return Texture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    auto texture = Texture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!texture) return nullptr;
+    return FoundTextures().Keep(path, std::move(texture));
 }
 
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
@@ -82,6 +120,7 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
     if (!IsSafePath(path)) return nullptr;
+    if (const auto* found = FoundClips().Get(path)) return *found;
     auto json = LoadJson(std::string(path) + ".clip");
     if (!json || !json->is_object()) return nullptr;
     auto length = json->find("length");
@@ -90,7 +129,7 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
     const double seconds = length->get<double>();
     if (!(seconds >= 0.0 && seconds <= std::numeric_limits<float>::max())) return nullptr;
     std::string_view name = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
-    return std::make_shared<const AudioClip>(std::string(name), static_cast<float>(seconds));
+    return FoundClips().Keep(path, std::make_shared<const AudioClip>(std::string(name), static_cast<float>(seconds)));
 }
 
 } // namespace engine

@@ -20,9 +20,12 @@ class AudioClip;
 // "Sprites/404Image"). A missing, mistyped or malformed resource answers none.
 // Paths are relative and stay inside the assets folder: "..", absolute paths and
 // backslashes are refused.
+// JSON, textures and clip metadata are read once: what was found is kept by root and path until
+// the next SetRoot, and answered again as it was read. A miss is not kept. Text is read anew
+// each time, and every LoadSprite is a new sprite (over the kept texture).
 class Resources {
 public:
-    static void SetRoot(std::filesystem::path root);
+    static void SetRoot(std::filesystem::path root);  // drops what was kept
     static const std::filesystem::path& Root();
 
     static std::optional<std::string> LoadText(std::string_view path);               // .txt .csv .json

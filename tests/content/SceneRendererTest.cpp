@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -187,6 +189,85 @@ TEST_F(ScenePaint, TheScenesLightAmbientAndSkyTintAreUsed) {
 } // namespace
 
 // A screenshot that cannot be written whole is reported, not taken for saved.
+bool SameBits(const Triangles& a, const Triangles& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::memcmp(&a[i].corners, &b[i].corners, sizeof a[i].corners) != 0 || a[i].rgba != b[i].rgba ||
+            std::memcmp(&a[i].depth, &b[i].depth, sizeof a[i].depth) != 0)
+            return false;
+    return true;
+}
+
+// A mesh's faces are kept from one paint to the next; after each change of its pose, its shape or
+// its colour it paints to the bit as a twin met for the first time, with the same parent and
+// local pose.
+TEST_F(ScenePaint, AKeptMeshPaintsAsANewOneAfterEveryChange) {
+    GameObject& holder = GameObject::Create("Holder");
+    holder.transform().SetPosition({1.0f, 0.5f, 12.0f});
+    MeshRenderer& kept = Solid(Vector3::Zero(), {6.0f, 2.0f, 3.0f}, Color::Red());
+    kept.transform().SetParent(&holder.transform(), false);
+    kept.transform().SetLocalEulerAngles({10.0f, 35.0f, 0.0f});
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"its parent moved", [&] { holder.transform().Translate({-2.0f, 0.3f, 4.0f}); }},
+        {"its parent turned", [&] { holder.transform().Rotate({0.0f, 50.0f, 0.0f}); }},
+        {"its parent scaled", [&] { holder.transform().SetLocalScale({1.5f, 1.0f, 0.5f}); }},
+        {"it moved", [&] { kept.transform().SetLocalPosition({0.5f, 0.0f, -1.0f}); }},
+        {"its size", [&] { kept.size = {9.0f, 1.0f, 2.0f}; }},
+        {"its centre", [&] { kept.center = {0.0f, 1.0f, 0.0f}; }},
+        {"its kind", [&] { kept.mesh = MeshRenderer::Mesh::Capsule; }},
+        {"its colour", [&] { kept.sharedMaterial()->SetColor(Color::Blue()); }},
+    };
+    for (const auto& change : changes) {
+        static_cast<void>(Paint());
+        change.make();
+        const Triangles again = Paint();
+        ASSERT_FALSE(again.empty()) << change.what;
+        MeshRenderer& twin = Solid(Vector3::Zero(), kept.size, kept.sharedMaterial()->color(), kept.mesh);
+        twin.center = kept.center;
+        twin.transform().SetParent(&holder.transform(), false);
+        twin.transform().SetLocalPosition(kept.transform().localPosition());
+        twin.transform().SetLocalRotation(kept.transform().localRotation());
+        kept.SetEnabled(false);
+        EXPECT_TRUE(SameBits(again, Paint())) << change.what;
+        kept.SetEnabled(true);
+        Engine::Current().Destroy(twin.gameObject());
+        engine.Frame();
+    }
+}
+
+// Whole meshes out of view are left out before they are cut; one that reaches into the view
+// across any of its edges, or across the far plane, is still painted (across the near plane:
+// the floor running under the camera).
+TEST_F(ScenePaint, AMeshReachingIntoTheViewAcrossAnEdgeIsPainted) {
+    const float distance = 15.0f;  // from the camera, at z = 10
+    const float halfHeight = camera->ViewHeightAt(distance) / 2.0f;
+    const float halfWidth = halfHeight * 800.0f / 600.0f;
+    const float farZ = -5.0f + camera->farClipPlane;
+    // A box of 2 units whose middle lies 0.9 past the edge reaches 0.1 into the view.
+    const struct {
+        const char* edge;
+        Vector3 at, out;  // reaching in; a little further, all out
+    } cases[] = {
+        {"left", {-halfWidth - 0.9f, 0.0f, 10.0f}, {-halfWidth - 3.0f, 0.0f, 10.0f}},
+        {"right", {halfWidth + 0.9f, 0.0f, 10.0f}, {halfWidth + 3.0f, 0.0f, 10.0f}},
+        {"top", {0.0f, halfHeight + 0.9f, 10.0f}, {0.0f, halfHeight + 3.0f, 10.0f}},
+        {"bottom", {0.0f, -halfHeight - 0.9f, 10.0f}, {0.0f, -halfHeight - 3.0f, 10.0f}},
+        {"far", {0.0f, 0.0f, farZ + 0.9f}, {0.0f, 0.0f, farZ + 3.0f}},
+    };
+    for (const auto& c : cases) {
+        MeshRenderer& box = Solid(c.at, {2.0f, 2.0f, 2.0f}, Color::Red());
+        EXPECT_FALSE(Paint().empty()) << c.edge;
+        box.transform().SetPosition(c.out);
+        EXPECT_TRUE(Paint().empty()) << c.edge << ", moved out";
+        Engine::Current().Destroy(box.gameObject());
+        engine.Frame();
+    }
+}
+
 TEST(Screenshot, AFailedWriteIsReported) {
     const std::vector<std::uint8_t> picture(4 * 4 * 4, 200);
     const std::pair<const char*, bool> cases[] = {

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Wiring.h"
@@ -50,6 +51,8 @@ public:
     void SetEnabled(bool value);
     // Enabled, on an object that is active in its hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const { return enableNotified && !destroyRequested; }
+    // Destroyed, on its own or with its object, and not yet freed (at the end of the frame).
+    bool IsDestroyRequested() const { return destroyRequested; }
     // Whether this component's class overrides one of the given hooks (HookBits).
     bool Overrides(unsigned hookBits) const { return (hooks & hookBits) != 0; }
 
@@ -98,6 +101,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class ComponentIndex;
 
     GameObject* owner = nullptr;
     Transform* ownTransform = nullptr;  // the owner's, kept here so hot loops skip the object
@@ -108,6 +112,8 @@ private:
     bool destroyRequested = false;
     unsigned hooks = 0;
     std::uint64_t serial = 0;    // creation order
+    ComponentType::Id typeId = 0;  // the class it was made as
+    bool indexGone = false;      // about to be freed: out of the engine's component index
     std::unique_ptr<Wiring> wiring;
     std::vector<std::shared_ptr<RoutineState>> routines;
 };

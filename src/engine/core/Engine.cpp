@@ -147,6 +147,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().scene() : activeScene;
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     GameObject& object = *owned;
+    JoinSceneList(object, *scene);
     scene->objects.push_back(std::move(owned));
     object.AddComponent<Transform>();
     object.objectTransform = object.GetComponent<Transform>();
@@ -163,6 +164,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
 void Engine::Attach(Component& component, unsigned hookMask) {
     component.serial = nextSerial++;
     component.hooks = hookMask;
+    index.Add(component);
     if (component.gameObject().destroyRequested) {
         component.destroyRequested = true;  // goes with its object, unborn
         return;
@@ -316,6 +318,12 @@ void Engine::MarkDestroyed(GameObject& object) {
     for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
 }
 
+void Engine::JoinSceneList(GameObject& object, Scene& scene) {
+    // The persistent scene's objects come after the active scene's, whenever they joined.
+    constexpr std::uint64_t PersistentRank = 1ull << 62;
+    object.listOrder = (&scene == persistentScene.get() ? PersistentRank : 0) + nextListOrder++;
+}
+
 void Engine::ProcessDestroys() {
     if (destroys.empty()) return;
     std::vector<GameObject*> objects;
@@ -345,6 +353,7 @@ void Engine::ProcessDestroys() {
     }
     PurgeLists();
     // Freed now even when a hook meanwhile destroyed the object: it has had its destroy hook.
+    index.Remove(components);
     for (Component* c : components)
         std::erase_if(c->owner->components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     DestroyNow(std::move(objects));
@@ -392,14 +401,26 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
         if (t.parentTransform && !t.parentTransform->gameObject().destroyRequested)
             std::erase(t.parentTransform->childList, &t);
     }
+    // Out of the index, then out of their scenes' lists in one pass per scene, then freed in the
+    // order of `all`, parents before children.
+    std::vector<Component*> going;
     for (GameObject* o : all) {
-        auto& objects = o->ownerScene->objects;
-        auto it = std::find_if(objects.begin(), objects.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != objects.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*it);
-            objects.erase(it);
-        }
+        o->leaving = true;
+        for (auto& c : o->components) going.push_back(c.get());
     }
+    index.Remove(going);
+    std::vector<Scene*> scenes;
+    for (GameObject* o : all)
+        if (std::find(scenes.begin(), scenes.end(), o->ownerScene) == scenes.end()) scenes.push_back(o->ownerScene);
+    for (Scene* scene : scenes)
+        std::erase_if(scene->objects, [](std::unique_ptr<GameObject>& p) {
+            if (!p->leaving) return false;
+            p->leaving = false;
+            static_cast<void>(p.release());  // freed below
+            return true;
+        });
+    for (GameObject* o : all)
+        if (!o->leaving) delete o;
 }
 
 void Engine::PurgeLists() {
@@ -490,8 +511,10 @@ void Engine::MoveToScene(GameObject& object, Scene& scene) {
         auto& objects = from->objects;
         auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &object; });
         if (it != objects.end()) {
+            JoinSceneList(object, scene);
             scene.objects.push_back(std::move(*it));
             objects.erase(it);
+            index.Reorder(object.components);
         }
         object.ownerScene = &scene;
     }

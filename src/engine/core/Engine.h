@@ -8,6 +8,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -80,14 +81,20 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent);
     void Destroy(GameObject& object, float delaySeconds = 0.0f);
     void Destroy(Component& component, float delaySeconds = 0.0f);
-    // Every loaded instance of a component type, in creation order.
+    // Every loaded component that is a T (its class or one derived from it): those of the
+    // objects of the active scene, then of the persistent scene, each in its scene's object list,
+    // and within an object in the order they were added. Only objects active in the hierarchy
+    // unless asked; disabled components are found. A component destroyed on its own is gone at
+    // once; those of an object that is going are found until it is removed. Costs the matches.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
+        const std::vector<Component*>& matches = index.Of<T>(*activeScene, *persistentScene);
         std::vector<T*> found;
-        ForEachObject([&](GameObject& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return;
-            for (T* t : o.GetComponents<T>()) found.push_back(t);
-        });
+        found.reserve(matches.size());
+        for (Component* c : matches) {
+            const GameObject& o = c->gameObject();
+            if ((includeInactive || o.activeInHierarchy()) && o.Visible(*c)) found.push_back(ComponentType::Cast<T>(c));
+        }
         return found;
     }
     GameObject* FindObject(std::string_view name) const;
@@ -140,6 +147,7 @@ private:
     void ProcessDestroys();
     void SwitchScene(AsyncOperation& operation);
     void MarkDestroyed(GameObject& object);
+    void JoinSceneList(GameObject& object, Scene& scene);
     void DestroyNow(std::vector<GameObject*> objects);
     void UnloadScene(Scene& scene);
     void PurgeLists();
@@ -155,6 +163,8 @@ private:
     std::unique_ptr<Scene> persistentScene;
 
     std::uint64_t nextSerial = 1;
+    std::uint64_t nextListOrder = 1;
+    mutable ComponentIndex index;
     std::vector<Component*> frameHooks;
     std::vector<Component*> physicsHooks;
     std::vector<Component*> afterFrameHooks;

@@ -51,9 +51,10 @@ void GameObject::RefreshActiveInHierarchy() {
     for (Transform* child : kids) child->gameObject().RefreshActiveInHierarchy();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask) {
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned hookMask, ComponentType::Id typeId) {
     Component& c = *component;
     c.owner = this;
+    c.typeId = typeId;
     c.ownTransform = objectTransform;  // null only for the transform itself, set right after
     componentHooks |= hookMask;
     components.push_back(std::move(component));

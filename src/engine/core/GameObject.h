@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,21 +53,21 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T& ref = *component;
-        Attach(std::move(component), detail::HookMaskOf<T>());
+        Attach(std::move(component), detail::HookMaskOf<T>(), ComponentType::Of<T>());
         return ref;
     }
 
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && Visible(*c)) return t;
+            if (ComponentType::Is<T>(*c, c->typeId) && Visible(*c)) return ComponentType::Cast<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && Visible(*c)) found.push_back(t);
+            if (ComponentType::Is<T>(*c, c->typeId) && Visible(*c)) found.push_back(ComponentType::Cast<T>(c.get()));
         return found;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -104,9 +105,10 @@ private:
     friend class Component;
     friend class Transform;
     friend class Scene;
+    friend class ComponentIndex;
 
     GameObject(std::string name, Scene* scene);
-    void Attach(std::unique_ptr<Component> component, unsigned hookMask);
+    void Attach(std::unique_ptr<Component> component, unsigned hookMask, ComponentType::Id typeId);
     void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     void RefreshActiveInHierarchy();
     // A component destroyed on its own is gone at once; while the whole object goes, its
@@ -120,7 +122,9 @@ private:
     bool isActiveInHierarchy = true;
     bool destroyRequested = false;
     bool persistent = false;
+    bool leaving = false;  // being taken out of its scene's list (Engine::DestroyNow)
     Scene* ownerScene = nullptr;
+    std::uint64_t listOrder = 0;  // its place in the walk of the loaded scenes' object lists (Engine)
     Transform* objectTransform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
     unsigned componentHooks = 0;  // union of the hook masks of every component added

@@ -13,30 +13,47 @@ Vector3 DivideSafe(Vector3 v, Vector3 by) {
 }
 } // namespace
 
-Vector3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+std::uint64_t Transform::NextVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+void Transform::MarkPoseStale() {
+    if (poseStale) return;
+    poseStale = true;
+    poseVersion = NextVersion();
+    for (Transform* child : childList) child->MarkPoseStale();
+}
+
+void Transform::RemakePose() const {
+    if (parentTransform) {
+        const Transform& p = *parentTransform;
+        p.RefreshPose();
+        worldPos = p.worldPos + p.worldRot * Vector3::Scale(p.worldScl, localPos);
+        worldRot = p.worldRot * localRot;
+        worldScl = Vector3::Scale(p.worldScl, localScl);
+    } else {
+        worldPos = localPos;
+        worldRot = localRot;
+        worldScl = localScl;
+    }
+    poseStale = false;
 }
 
 void Transform::SetPosition(Vector3 value) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
-}
-
-Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    MarkPoseStale();
 }
 
 void Transform::SetRotation(Quaternion value) {
     localRot = parentTransform ? (Quaternion::Inverse(parentTransform->rotation()) * value).Normalized()
                                : value.Normalized();
+    MarkPoseStale();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    return parentTransform ? Vector3::Scale(parentTransform->lossyScale(), localScl) : localScl;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -53,9 +70,10 @@ void Transform::Translate(Vector3 offset, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         localRot = (localRot * delta).Normalized();
-    else
+        MarkPoseStale();
+    } else
         SetRotation(delta * rotation());
 }
 
@@ -73,9 +91,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
     // A transform cannot become its own descendant.
     if (newParent && newParent->IsChildOf(*this)) return;
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
+    const Vector3 keptPos = position();
+    const Quaternion keptRot = rotation();
+    const Vector3 keptScale = lossyScale();
     if (parentTransform) std::erase(parentTransform->childList, this);
     parentTransform = newParent;
     if (newParent) {
@@ -83,10 +101,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (newParent->gameObject().scene() != gameObject().scene())
             Engine::Current().MoveToScene(gameObject(), *newParent->gameObject().scene());
     }
+    MarkPoseStale();
     if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        localScl = newParent ? DivideSafe(worldScale, newParent->lossyScale()) : worldScale;
+        SetPosition(keptPos);
+        SetRotation(keptRot);
+        localScl = newParent ? DivideSafe(keptScale, newParent->lossyScale()) : keptScale;
+        MarkPoseStale();
     }
     gameObject().RefreshActiveInHierarchy();
     // Taken out from under an object that is going, it would be missed when that one goes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,25 +15,56 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of an object, relative to its parent. Every object has one.
 // Euler angles are in degrees, applied Z, then X, then Y, and read back in [0, 360).
+//
+// The world pose (position, rotation, lossy scale) is kept, made from the parent's by
+// position = P.position + P.rotation * Scale(P.lossyScale, local), rotation = P.rotation * local,
+// lossyScale = Scale(P.lossyScale, local), and remade on the first read after a change of the
+// local pose or the parent of this transform or of an ancestor.
 class Transform final : public Component {
 public:
-    Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 value) { localPos = value; }
-    Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion value) { localRot = value.Normalized(); }
-    Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; }
-    Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRot = Quaternion::Euler(degrees); }
+    Transform() : poseVersion(NextVersion()) {}
 
-    Vector3 position() const;
+    Vector3 localPosition() const { return localPos; }
+    void SetLocalPosition(Vector3 value) {
+        localPos = value;
+        MarkPoseStale();
+    }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion value) {
+        localRot = value.Normalized();
+        MarkPoseStale();
+    }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(Vector3 value) {
+        localScl = value;
+        MarkPoseStale();
+    }
+    Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRot = Quaternion::Euler(degrees);
+        MarkPoseStale();
+    }
+
+    Vector3 position() const {
+        RefreshPose();
+        return worldPos;
+    }
     void SetPosition(Vector3 value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        RefreshPose();
+        return worldRot;
+    }
     void SetRotation(Quaternion value);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        RefreshPose();
+        return worldScl;
+    }
+    // Changes whenever the world pose may have changed; no two poses of any transforms share a
+    // version. Read it before the pose it stands for.
+    std::uint64_t version() const { return poseVersion; }
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
@@ -67,11 +99,24 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    static std::uint64_t NextVersion();
+    // This transform and every one below it. A stale transform has only stale ones below it.
+    void MarkPoseStale();
+    void RefreshPose() const {
+        if (poseStale) RemakePose();
+    }
+    void RemakePose() const;
+
     Vector3 localPos = Vector3::Zero();
     Quaternion localRot = Quaternion::Identity();
     Vector3 localScl = Vector3::One();
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
+    mutable Vector3 worldPos;
+    mutable Quaternion worldRot;
+    mutable Vector3 worldScl;
+    mutable bool poseStale = true;
+    std::uint64_t poseVersion;
 };
 
 template <class T>
