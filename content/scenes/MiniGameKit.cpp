@@ -130,9 +130,14 @@ void AttachMiniGameManager(MiniGameManager& manager, const MiniGameKit& kit) {
 
 Text& CanvasCounter(const MiniGameKit& kit, const char* name, const char* captionKey, Vector2 anchor) {
     Transform& canvas = kit.canvas->transform();
-    LocalizedLabel(canvas, (std::string(name) + "Caption").c_str(), captionKey, {anchor.x - 0.07f, anchor.y},
-                   {360.0f, 50.0f}, 32, Text::Alignment::Right);
-    Text& value = Label(canvas, name, {anchor.x + 0.05f, anchor.y}, {160.0f, 50.0f}, 36, Text::Alignment::Left);
+    // Caption and number meet at the anchor, a small gap apart, whatever the screen's width.
+    constexpr float Gap = 12.0f;
+    constexpr Vector2 CaptionSize{360.0f, 50.0f}, ValueSize{160.0f, 50.0f};
+    Text& caption = LocalizedLabel(canvas, (std::string(name) + "Caption").c_str(), captionKey, anchor, CaptionSize, 32,
+                                   Text::Alignment::Right);
+    caption.anchoredPosition = {-(CaptionSize.x / 2.0f + Gap / 2.0f), 0.0f};
+    Text& value = Label(canvas, name, anchor, ValueSize, 36, Text::Alignment::Left);
+    value.anchoredPosition = {ValueSize.x / 2.0f + Gap / 2.0f, 0.0f};
     value.text = "0";
     return value;
 }
